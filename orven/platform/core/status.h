@@ -1,0 +1,118 @@
+#pragma once
+
+/// Every status that the library gives. The numbers are part of the interface: hosts test for them.
+namespace orven::status {
+
+// General
+
+inline constexpr long kOk = 0;
+/// An absent element, an object of the wrong kind, or an operation that the border does not offer.
+inline constexpr long kFailed = -1;
+/// An element is missing or malformed, a line has too few points, or there is no direction to follow.
+inline constexpr long kMissing = 1;
+/// An object could not be allocated.
+inline constexpr long kNoMemory = 100001;
+/// A walk would visit more than `kMaxPositions` positions.
+inline constexpr long kTooManyPositions = 150001;
+/// The feature has no data set, or no longer has one.
+inline constexpr long kNoDataSet = 110809;
+/// A drawing tool has no display attributes that it can use.
+inline constexpr long kNoDisplayAttributes = 400027;
+/// The feature cannot be moved or transformed.
+inline constexpr long kNotSupported = 700028;
+
+// Platform layer
+
+/// A text holds no number, or a value is not finite or out of range.
+inline constexpr long kBadNumber = 200001;
+/// A text is not a latitude or longitude, or a value is not a latitude.
+inline constexpr long kBadLatLon = 200002;
+/// A coordinate-system, map-definition or scaler string is malformed or names something unknown.
+inline constexpr long kBadCoordSystem = 200003;
+/// The point lies outside the projection's domain.
+inline constexpr long kNotProjectable = 200004;
+/// The coordinate system cannot tell latitude and longitude.
+inline constexpr long kNotGeographic = 200005;
+/// One of the two lines of a chart alignment has no length.
+inline constexpr long kBadAlignment = 200006;
+/// A line, ring or cover has too few points, no area, or a coordinate that is not finite.
+inline constexpr long kBadGeometry = 200007;
+/// A file is not well-formed XML.
+inline constexpr long kBadXml = 200008;
+/// A text holds a character that XML cannot store.
+inline constexpr long kBadXmlText = 200009;
+/// No font is installed.
+inline constexpr long kNoFont = 200010;
+/// The canvas cannot write that format, or a page of that size.
+inline constexpr long kCannotDraw = 200011;
+
+// Opening and saving files
+
+/// A file could not be opened, read or saved: this plus the `FileCause`, 110830 to 110844.
+inline constexpr long kFileErrorBase = 110830;
+/// A file failed for a cause outside the known ones.
+inline constexpr long kOtherFileError = 110845;
+
+// Geometry and corners
+
+/// A densified piece of a neatline does not start where the one before it ended.
+inline constexpr long kCurveNotJoined = 110011;
+/// The corners are incomplete, or the neatline has too few points.
+inline constexpr long kBadCorners = 110753;
+/// A parallel has no extent in longitude.
+inline constexpr long kZeroLongitudeStep = 110758;
+/// A meridian has no extent in latitude.
+inline constexpr long kZeroLatitudeStep = 110759;
+/// A piece would start beyond the end of its line.
+inline constexpr long kStartBeyondLine = 110895;
+/// A piece would end beyond the end of its line.
+inline constexpr long kEndBeyondLine = 110896;
+/// The neatline's coordinates are not geographic.
+inline constexpr long kNeatlineNotGeographic = 110976;
+/// A coordinate-system string has fewer than two commas.
+inline constexpr long kTooFewCommas = 140751;
+
+// Borders
+
+/// The interval of the graticule's parallels is below 1.
+inline constexpr long kBadGraticuleInterval = 110756;
+
+// Definition files and catalogues
+
+/// A font, pen or colour value of a legacy text file is incomplete.
+inline constexpr long kIncompleteValue = 110767;
+/// No definition of the catalogue has that key.
+inline constexpr long kKeyNotFound = 110788;
+/// An XML element could not be added.
+inline constexpr long kElementNotWritten = 110822;
+/// The root element is not that of this kind of file.
+inline constexpr long kWrongRoot = 110972;
+/// The version is missing or not supported, or a required element is missing.
+inline constexpr long kBadVersion = 110973;
+
+// Border style files
+
+/// The name of a legacy style file is empty.
+inline constexpr long kEmptyFileName = 110761;
+
+// Grids
+
+/// The grid has no line of constant Y to label.
+inline constexpr long kNoGridYLines = 140754;
+
+// Scale bars
+
+/// A scaling latitude lies outside -90 to 90 degrees.
+inline constexpr long kBadScalingLatitude = 110812;
+
+// Subsidiary graduations
+
+/// The densified baseline has fewer than two points.
+inline constexpr long kBadBaseline = 110813;
+
+// The start-up file
+
+/// A number of the chart alignment could not be formatted.
+inline constexpr long kAlignmentNotFormatted = 110950;
+
+}  // namespace orven::status
