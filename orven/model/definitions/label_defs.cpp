@@ -1,0 +1,26 @@
+#include "orven/model/definitions/label_defs.h"
+
+using namespace BORDER_ENUM;
+
+void ORVENGeogBorderLabelDef::setAllFonts(const ORVENFont2& font) {
+    for (const LABEL_SECTION section : kAllSections) labelFormat_.setFont(section, font);
+}
+
+void ORVENGeogBorderLabelDef::setAllColours(const ORVENColour& colour) {
+    // `colour` may belong to one of the fonts that are being replaced.
+    const ORVENType<ORVENColour> kept = colour.newCopy();
+    for (const LABEL_SECTION section : kAllSections) setColour(section, *kept);
+}
+
+void ORVENGeogBorderLabelDef::setColour(const LABEL_SECTION& section, const ORVENColour& colour) {
+    ORVENFont2 font = labelFormat_.getFont(section);
+    font.setColour(colour);
+    labelFormat_.setFont(section, font);
+}
+
+void CPaperSizeLabel::copy(const CPaperSizeLabel& other) {
+    font_ = other.font_;
+    unit_ = other.unit_;
+    location_ = other.location_;
+    orientation_ = other.orientation_;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <unordered_map>
+
+#include "orven/model/owning_list.h"
+#include "orven/platform/strings/ustring.h"
+
+namespace orven {
+
+/// Where an item goes that replaces one of the same key.
+enum class Replacing { KeepsThePlace, MovesToTheEnd };
+
+/// The list behind every catalogue and collection: owned items in order, found by their exact key, the first match
+/// winning. `KeyOf` is the member or function that gives an item's key.
+///
+/// Items carry their own keys and their holders can rename them, so there is no standing index: `find` and `put` walk
+/// the list, and a reader hands all that it has read to `putAll` at once.
+template <class T, auto KeyOf, Replacing Rule = Replacing::KeepsThePlace>
+class KeyedList {
+public:
+    const ORVENSList<T*>& items() const { return list_.items(); }
+    bool empty() const { return list_.empty(); }
+    size_t size() const { return list_.size(); }
+    auto begin() const { return list_.begin(); }
+    auto end() const { return list_.end(); }
+    void clear() { list_.clear(); }
+
+    /// Null when no item has the key.
+    T* find(const ORVENUString& key) const {
+        const auto found = std::find_if(begin(), end(), [&](T* item) { return keyOf(*item) == key; });
+        return found == end() ? nullptr : *found;
+    }
+
+    bool remove(const ORVENUString& key) {
+        return list_.eraseFirst([&](T& item) { return keyOf(item) == key; });
+    }
+
+    /// Appends the item, or replaces the one with its key.
+    void put(ORVENType<T> item) {
+        const auto hasSameKey = [&](T* other) { return keyOf(*other) == keyOf(*item); };
+        const Place place = std::find_if(list_.items().begin(), list_.items().end(), hasSameKey);
+        putAt(place, std::move(item));
+    }
+
+    /// `put` of each in order, in time proportional to their number.
+    void putAll(OwningList<T> added) {
+        std::unordered_map<std::wstring, Place> places;
+        for (auto place = list_.items().begin(); place != list_.items().end(); ++place) {
+            places.try_emplace(keyOf(**place).wide(), place);
+        }
+        for (T* item : std::exchange(added.items(), {})) {
+            Place& place = places.try_emplace(keyOf(*item).wide(), list_.items().end()).first->second;
+            place = putAt(place, ORVENType<T>(item));
+        }
+    }
+
+    /// The keys of the items that `qualifies`, in order.
+    template <class Predicate>
+    ORVENArray<ORVENUString> keysWhere(Predicate qualifies) const {
+        ORVENArray<ORVENUString> keys;
+        for (T* item : list_) {
+            if (qualifies(*item)) keys.push_back(keyOf(*item));
+        }
+        return keys;
+    }
+
+private:
+    using Place = typename ORVENSList<T*>::iterator;
+
+    static decltype(auto) keyOf(T& item) { return std::invoke(KeyOf, item); }
+
+    Place putAt(Place place, ORVENType<T> item) {
+        ORVENSList<T*>& items = list_.items();
+        if (place == items.end()) return items.insert(place, item.release());
+        delete std::exchange(*place, item.release());
+        if (Rule == Replacing::MovesToTheEnd) items.splice(items.end(), items, place);
+        return place;
+    }
+
+    OwningList<T> list_;
+};
+
+}  // namespace orven

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <algorithm>
+
+#include "orven/platform/core/numbers.h"
+#include "orven/platform/dataset/data_set.h"
+
+/// Intervals and positions are whole thousandths of an arc-second; lengths in definitions are millimetres on the chart.
+namespace orven {
+
+inline constexpr long kSecond = 1'000;
+inline constexpr long kMinute = 60 * kSecond;
+inline constexpr long kDegree = 60 * kMinute;
+inline constexpr long kHalfTurn = 180 * kDegree;
+
+/// Degrees, and data-set units, that differ by no more than this are equal.
+inline constexpr double kTolerance = 1e-7;
+
+/// How far the chords of a densified line may lie from the true curve, in millimetres on the chart.
+inline constexpr double kChordDeviationMM = 0.2;
+
+constexpr double degreesOf(long position) { return static_cast<double>(position) / kDegree; }
+
+/// Degrees in thousandths of an arc-second, not yet made whole.
+constexpr double positionOf(double degrees) { return degrees * kDegree; }
+
+inline long nearestPosition(double degrees) { return truncateToLong(std::round(positionOf(degrees))); }
+
+/// The same meridian within a half turn either way. Both ends stay as they are.
+inline long foldPosition(long longitude) { return nearestPosition(foldLongitude(degreesOf(longitude))); }
+
+/// False for an interval below 1, which has no multiples.
+constexpr bool isMultipleOf(long position, long interval) { return interval > 0 && position % interval == 0; }
+
+/// `kChordDeviationMM` in data-set units.
+inline double chordToleranceOf(const ORVENSpatialDataSet& dataSet) {
+    return std::max(kTolerance, kChordDeviationMM * dataSet.mmOnMapToUserFactor());
+}
+
+}  // namespace orven
