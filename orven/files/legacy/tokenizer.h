@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "orven/platform/graphics/colour.h"
+
+/// What the legacy text files have in common. The functions that take a `char*` cut it up in place.
+namespace orven::legacy {
+
+/// The next field up to `delimiter`, without the blanks and tabs around it, or null when there is none. Adjacent
+/// delimiters count as one. `cursor` moves behind the field, and becomes null at the end of the text.
+char* nextToken(char*& cursor, char delimiter);
+
+/// What stands between a pair of brackets at the start of `text`, after any blanks and tabs; null when they aren't
+/// there.
+char* stripLine(char* text, char open, char close);
+
+/// The number at the start of a field; 0 when there is none.
+double leadingReal(const char* field);
+
+/// `value` with exactly that many decimals, whatever the locale.
+std::string fixedDecimals(double value, int decimals);
+
+/// Reads "CMYK,c,m,y,k", "HLS,h,l,s", "RGB,r,g,b" or "r,g,b". A missing or empty field gives a status, and black.
+long decodeColour(char* value, ORVENType<ORVENColour>& colour);
+
+}  // namespace orven::legacy

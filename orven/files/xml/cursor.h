@@ -1,0 +1,106 @@
+#pragma once
+
+#include "orven/platform/xml/document.h"
+
+namespace orven {
+
+/// A value and the word that a file has for it.
+template <class Value>
+struct Word {
+    const char* text;
+    Value value;
+};
+
+/// The word for a value. The last entry of the table stands for every value that is not listed.
+template <class Value, size_t Count>
+const char* wordFor(const Word<Value> (&words)[Count], Value value) {
+    for (const auto& word : words) {
+        if (word.value == value) return word.text;
+    }
+    return words[Count - 1].text;
+}
+
+/// The value of a word, compared exactly. The last entry of the table stands for every text that is not listed.
+template <class Value, size_t Count>
+Value valueOf(const Word<Value> (&words)[Count], const ORVENUString& text) {
+    for (const auto& word : words) {
+        if (text == word.text) return word.value;
+    }
+    return words[Count - 1].value;
+}
+
+/// Reads the children of an element in the order in which they were written: each is looked for after the one before.
+///
+/// The first failure sticks and the reads after it do nothing, so that a reader is a plain list of its elements
+/// followed by `status()`. Each read stores its value at once and says whether it did.
+class XmlReader {
+public:
+    /// `whenMissing` is the status for an element that is not there. A null parent has no children.
+    XmlReader(const ORVENXMLDocument& document, const _xmlNode* parent, long whenMissing)
+        : document_(document), parent_(parent), whenMissing_(whenMissing) {}
+    /// Reads the later siblings of `node`.
+    static XmlReader after(const ORVENXMLDocument& document, const _xmlNode& node, long whenMissing);
+
+    long status() const { return status_; }
+    /// Records a failure unless there is one already, and says whether all is well. 0 is no failure.
+    bool check(long result);
+
+    /// Moves to the next element of that name. When there is none, that is no failure, and the reader stays.
+    _xmlNode* optional(const char* name);
+    /// The same for an element that must be there.
+    _xmlNode* required(const char* name);
+    /// A reader for the children of the next element of that name. Its failures are its own, until they are checked
+    /// here.
+    XmlReader enter(const char* name);
+
+    bool text(const char* name, ORVENUString& value);
+    /// True only for the text "TRUE".
+    bool flag(const char* name, bool& value);
+    /// A text that is no number fails with the parser's status.
+    bool number(const char* name, double& value);
+    bool number(const char* name, long& value);
+
+    template <class Value, size_t Count>
+    bool word(const char* name, const Word<Value> (&words)[Count], Value& value) {
+        ORVENUString found;
+        if (!text(name, found)) return false;
+        value = valueOf(words, found);
+        return true;
+    }
+
+private:
+    const ORVENXMLDocument& document_;
+    const _xmlNode* parent_;
+    const _xmlNode* last_ = nullptr;
+    long whenMissing_;
+    long status_ = status::kOk;
+};
+
+/// Adds children to an element. The first failure sticks, and is shared with the writers of the groups inside it.
+class XmlWriter {
+public:
+    XmlWriter(ORVENXMLDocument& document, _xmlNode* parent, long whenNotAdded = status::kElementNotWritten)
+        : document_(document), parent_(parent), whenNotAdded_(whenNotAdded) {}
+
+    long status() const { return *status_; }
+    /// Records a failure unless there is one already, and says whether all is well. 0 is no failure.
+    bool check(long result);
+    /// The element that is being filled; null when it could not be added.
+    _xmlNode* node() const { return parent_; }
+
+    /// Adds an element and gives the writer of its children.
+    XmlWriter group(const char* name);
+    _xmlNode* text(const char* name, const ORVENUString& value);
+    void flag(const char* name, bool value) { text(name, value ? "TRUE" : "FALSE"); }
+    /// A value that is not finite fails with the formatter's status.
+    void number(const char* name, double value);
+    void number(const char* name, long value);
+
+private:
+    ORVENXMLDocument& document_;
+    _xmlNode* parent_;
+    long whenNotAdded_;
+    std::shared_ptr<long> status_ = std::make_shared<long>(status::kOk);
+};
+
+}  // namespace orven
