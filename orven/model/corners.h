@@ -173,3 +173,11 @@ private:
     std::array<Corner, BORDER_ENUM::kCornerCount> corners_;
     Neatline neatline_;
 };
+
+namespace orven {
+
+/// The corner at which a clockwise ring turns from `previous` onto `edge`, away from the date line.
+/// `NO_CORNER` when the two make none.
+BORDER_ENUM::BORDER_CORNER cornerBetween(BORDER_ENUM::BORDER_EDGE previous, BORDER_ENUM::BORDER_EDGE edge);
+
+}  // namespace orven

@@ -79,6 +79,30 @@ private:
     ORVENSList<T*> items_;
 };
 
+/// The same for an array of lists, where the interface wants them side by side.
+template <class T, size_t Count>
+class OwningLists {
+public:
+    OwningLists() = default;
+    OwningLists(const OwningLists& other) {
+        for (size_t i = 0; i < Count; ++i) appendCopies(other[i], lists_[i]);
+    }
+    OwningLists& operator=(OwningLists other) {
+        std::swap(lists_, other.lists_);
+        return *this;
+    }
+    ~OwningLists() {
+        for (auto& list : lists_) deleteAll(list);
+    }
+
+    const ORVENSList<T*>& operator[](size_t index) const { return lists_[index]; }
+    ORVENSList<T*>& operator[](size_t index) { return lists_[index]; }
+    ORVENSList<T*>* lists() { return lists_; }
+
+private:
+    ORVENSList<T*> lists_[Count];
+};
+
 /// Moves every item of a list of raw pointers to the end of a list of owners.
 template <class T>
 void handOver(ORVENSList<T*>& source, ORVENSList<ORVENType<T>>& destination) {

@@ -26,8 +26,13 @@ constexpr double positionOf(double degrees) { return degrees * kDegree; }
 
 inline long nearestPosition(double degrees) { return truncateToLong(std::round(positionOf(degrees))); }
 
-/// The same meridian within a half turn either way. Both ends stay as they are.
-inline long foldPosition(long longitude) { return nearestPosition(foldLongitude(degreesOf(longitude))); }
+/// The one position of a meridian: above -180 degrees, up to and including 180.
+constexpr long foldPosition(long longitude) {
+    const long withinTurn = longitude % (2 * kHalfTurn);
+    return withinTurn > kHalfTurn     ? withinTurn - 2 * kHalfTurn
+           : withinTurn <= -kHalfTurn ? withinTurn + 2 * kHalfTurn
+                                      : withinTurn;
+}
 
 /// False for an interval below 1, which has no multiples.
 constexpr bool isMultipleOf(long position, long interval) { return interval > 0 && position % interval == 0; }

@@ -27,10 +27,11 @@ constexpr struct {
     {RIGHT, TOP, {NE, -1}, {SW, -1}},   {RIGHT, BOTTOM, {NW, -1}, {SE, +1}},
 };
 
-std::optional<CornerEntry> cornerBetween(BORDER_EDGE previous, BORDER_EDGE edge) {
+std::optional<CornerEntry> entryBetween(BORDER_EDGE previous, BORDER_EDGE edge, bool isAcrossDateLine) {
     if (edge == NO_EDGE) return CornerEntry{NO_CORNER, 0};
     for (const auto& rule : kCornerRules) {
-        if (rule.edge == edge && rule.previous == previous) return dateLineFlag ? rule.acrossDateLine : rule.ordinary;
+        if (rule.edge == edge && rule.previous == previous)
+            return isAcrossDateLine ? rule.acrossDateLine : rule.ordinary;
     }
     return std::nullopt;
 }
@@ -48,6 +49,11 @@ bool crossesDateLine(const Polyline& lonLat) {
 }
 
 }  // namespace
+
+BORDER_CORNER orven::cornerBetween(BORDER_EDGE previous, BORDER_EDGE edge) {
+    const auto entry = entryBetween(previous, edge, false);
+    return entry ? entry->corner : NO_CORNER;
+}
 
 void ORVENBorderCorners::init() {
     corners_ = {};
@@ -154,7 +160,7 @@ void ORVENBorderCorners::Neatline::indexCornerVertices() {
 
         for (const long segment : segments) {
             const BORDER_EDGE previous = segment > 0 ? edges[static_cast<size_t>(segment - 1)] : edges.back();
-            if (const auto entry = cornerBetween(previous, edges[i])) {
+            if (const auto entry = entryBetween(previous, edges[i], dateLineFlag)) {
                 indexCorners[entry->corner].push_back(segment);
                 inOutCorners[entry->corner].push_back(entry->inOut);
             }

@@ -76,6 +76,22 @@ inline constexpr long kTooFewCommas = 140751;
 
 /// The interval of the graticule's parallels is below 1.
 inline constexpr long kBadGraticuleInterval = 110756;
+/// The chart holds no position for the pecks of a pecked line.
+inline constexpr long kNoPeckPositions = 110760;
+/// A dicing bar is shorter than the coordinate system's resolution.
+inline constexpr long kDicingBarTooShort = 110772;
+/// The sampling step of curved dicing is below -5.
+inline constexpr long kBadDicingStep = 110773;
+/// A curved dicing bar has fewer than two sample points.
+inline constexpr long kTooFewDicingPoints = 110774;
+/// A corner label's vertex is not one of the neatline's.
+inline constexpr long kBadVertex = 110979;
+/// Corner labels need the data set's cover.
+inline constexpr long kNoCover = 110980;
+/// A frame was asked for before an edge had any neatline line.
+inline constexpr long kNoNeatlineLine = 140752;
+/// An edge has fewer neatline lines than segments.
+inline constexpr long kTooFewNeatlineLines = 140753;
 
 // Definition files and catalogues
 

@@ -1,0 +1,35 @@
+#include "orven/border/standard_maker.h"
+
+using namespace orven;
+
+ORVENGeogStandardBorderGeomMaker::ORVENGeogStandardBorderGeomMaker(const ORVENSpatialDataSet& givenDataSet,
+                                                                   const ORVENBorderCorners& corners,
+                                                                   const ORVENGeogStandardBorderStyle& givenStyle)
+    : ORVENGeogBorderGeomMaker(givenDataSet) {
+    ORVENGeogStandardBorderGeomMaker::reSetup(corners, givenStyle);
+}
+
+ORVENType<ORVENGeogBorderGeomMaker> ORVENGeogStandardBorderGeomMaker::newCopy() const {
+    return ORVENType<ORVENGeogBorderGeomMaker>(new ORVENGeogStandardBorderGeomMaker(*this));
+}
+
+long ORVENGeogStandardBorderGeomMaker::reSetup(const ORVENBorderCorners& corners,
+                                               const ORVENGeogBorderStyle& newStyle) const {
+    const bool isStandard = dynamic_cast<const ORVENGeogStandardBorderStyle*>(&newStyle);
+    setStatus(isStandard ? ORVENGeogBorderGeomMaker::reSetup(corners, newStyle) : status::kFailed);
+    if (isNotOk()) return getStatus();
+
+    // The parallels bow away from the corners, whichever way the neatline is drawn.
+    for (const double lat : {limits.south, limits.north}) {
+        if (Vector middle; !toXY(system(), {(limits.west + limits.east) / 2, lat}, middle)) extent.include(middle);
+    }
+    return status::kOk;
+}
+
+ORVENType<ORVENGeogBorderGeometry> ORVENGeogStandardBorderGeomMaker::make(long& result) {
+    using Maker = ORVENGeogStandardBorderGeomMaker;
+    return runSteps<Maker>({&Maker::makeNeatlineGeom, &Maker::makePicFrameGeom, &Maker::makeNeatlineFrames,
+                            &Maker::makeTickMarkGeom, &Maker::makeDicingGeom, &Maker::makeGratGeom,
+                            &Maker::makeSpecialLatGeom, &Maker::makeLabelGeom, &Maker::makePaperSizeLabel},
+                           result);
+}

@@ -1,0 +1,110 @@
+#include "orven/border/strip_maker.h"
+
+#include "orven/model/labels/placed_labels.h"
+#include "orven/model/ll_formatter.h"
+
+using namespace orven;
+using namespace BORDER_ENUM;
+
+namespace {
+
+/// The wanted parts in their own fonts. Minutes or seconds that come first have no leading zero unless it is asked for.
+void compose(const ORVENGeogStripBorderNeatlineLabelDef& def, HEMISPHERE_TYPE type, long position, ORVENText& text) {
+    ORVENArray<ORVENUString> parts;
+    llFormatter::makeLabelUniversalFormat(degreesOf(position), def, type == LATITUDE, parts);
+    for (const LABEL_SECTION section : {DEGREES, MINUTES, SECONDS}) {
+        if (!(def.getLabelSectionsRequired() & bitOf(section))) continue;
+        ORVENUString& part = parts[section];
+        if (section != DEGREES && text.isEmpty() && !def.isLeadingZeros() && part.length() > 1 && part[0] == L'0')
+            part.remove(0, 1);
+        text.append(part, def.getFont(section));
+    }
+}
+
+/// How far the chart alignment's own transform turns the projected plane, in radians.
+double turnOfAlignment(const ORVENCoordSystem& system) {
+    Vector origin, east(1.0, 0.0);
+    if (const ORVENChartAlignment* alignment = system.getChartAlignment()) {
+        alignment->applyTransf(0.0, 0.0, origin.x, origin.y);
+        alignment->applyTransf(1e6, 0.0, east.x, east.y);
+    }
+    return std::atan2(east.y - origin.y, east.x - origin.x);
+}
+
+Polyline turned(Polyline line, double angle) {
+    for (Point& point : line) point = Vector(point).turned(angle).toPoint();
+    return line;
+}
+
+}  // namespace
+
+ORVENGeogStripBorderGeomMaker::ORVENGeogStripBorderGeomMaker(const ORVENSpatialDataSet& givenDataSet,
+                                                             const ORVENBorderCorners& givenCorners,
+                                                             const ORVENGeogStripBorderStyle& givenStyle)
+    : ORVENGeogBorderGeomMaker(givenDataSet) {
+    setStatus(ORVENGeogStripBorderGeomMaker::reSetup(givenCorners, givenStyle));
+}
+
+ORVENType<ORVENGeogBorderGeomMaker> ORVENGeogStripBorderGeomMaker::newCopy() const {
+    return ORVENType<ORVENGeogBorderGeomMaker>(new ORVENGeogStripBorderGeomMaker(*this));
+}
+
+long ORVENGeogStripBorderGeomMaker::reSetup(const ORVENBorderCorners& newCorners,
+                                            const ORVENGeogBorderStyle& newStyle) const {
+    const bool isStrip = dynamic_cast<const ORVENGeogStripBorderStyle*>(&newStyle);
+    return isStrip ? reSetupWithCorners(newCorners, newStyle, corners) : status::kFailed;
+}
+
+ORVENType<ORVENGeogBorderGeometry> ORVENGeogStripBorderGeomMaker::make(long& result) {
+    using Maker = ORVENGeogStripBorderGeomMaker;
+    return runSteps<Maker>({&Maker::makeNeatlineGeom, &Maker::makeGratGeom, &Maker::makeSpecialLatGeom,
+                            &Maker::makeInsideLabelsGeom, &Maker::makePicFrameGeom},
+                           result);
+}
+
+long ORVENGeogStripBorderGeomMaker::makePicFrameGeom() {
+    if (style->isPicFrameDefEnabled())
+        makeFrame(toUnits(style->getPicFrameDef().getMinDistFromNeatline()), geometry->picFrame.lists());
+    return status::kOk;
+}
+
+long ORVENGeogStripBorderGeomMaker::makeInsideLabelsGeom() {
+    if (!stripStyle().isNeatLabelDefEnabled()) return status::kOk;
+    if (const long result = makeInsideLabelsOnLat()) return result;
+    return makeInsideLabelsOnLon();
+}
+
+long ORVENGeogStripBorderGeomMaker::makeInsideLabels(HEMISPHERE_TYPE type) {
+    const ORVENGeogStripBorderNeatlineLabelDef& def = stripStyle().getNeatLabelDef();
+    CLabelPosAttr position;
+    position.setLabelPosVer(CLabelPosAttr::ABOVE);
+    position.setOffsetFromLine(def.getOffsetFromLine());
+    position.setOffsetFromNeatline(def.getOffsetFromNeatline());
+
+    // The placers take parallels to run to the right, so they work in the plane as it was before it was aligned.
+    const double turn = turnOfAlignment(system());
+    const double angle = std::remainder(system().getChartAngle() + turn, 2 * kPi);
+    for (const ORVENLineGeometry* line : geometry->grat[type]) {
+        auto text = std::make_unique<ORVENText>(textOf({}, def.getFont()));
+        compose(def, type, positionOfGratLine(type, *line), *text);
+        if (text->isEmpty()) break;
+
+        PlacedLabels placed;
+        const Polyline points = turned(line->getPoints(), -turn);
+        const double depth = measureText(*text, toUnits(1.0)).height;
+        const long result = type == LATITUDE
+                                ? llFormatter::positionLabelsOnYlines(position, points, toUnits(1.0), text, angle,
+                                                                      depth, true, true, placed.lists())
+                                : llFormatter::positionLabelsOnXlines(position, points, toUnits(1.0), text, angle,
+                                                                      depth, true, true, placed.lists());
+        if (result) return result;
+        for (const BORDER_EDGE list : kFourEdges) {
+            for (const ORVENName* label : placed[list]) {
+                const Polyline& path = static_cast<const ORVENCurvedLayout&>(label->getLayout()).getControlPoints();
+                geometry->neatlineLabels[BOTTOM][list].push_back(
+                    new ORVENName(*text, ORVENCurvedLayout(turned(path, turn))));
+            }
+        }
+    }
+    return status::kOk;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "orven/border/maker.h"
+
+/// Makes the border of a strip chart: neatline, graticule, a label inside both ends of each solid line, and picture
+/// frame.
+class ORVENGeogStripBorderGeomMaker : public ORVENGeogBorderGeomMaker {
+public:
+    /// Records the status of `reSetup`.
+    ORVENGeogStripBorderGeomMaker(const ORVENSpatialDataSet& dataSet, const ORVENBorderCorners& corners,
+                                  const ORVENGeogStripBorderStyle& style);
+
+    ORVENType<ORVENGeogBorderGeomMaker> newCopy() const override;
+    /// A style of another kind gives -1.
+    long reSetup(const ORVENBorderCorners& newCorners, const ORVENGeogBorderStyle& newStyle) const override;
+    ORVENType<ORVENGeogBorderGeometry> make(long& status) override;
+
+protected:
+    ORVENGeogStripBorderGeomMaker(const ORVENGeogStripBorderGeomMaker&) = default;
+    ORVENGeogStripBorderGeomMaker& operator=(const ORVENGeogStripBorderGeomMaker&) = default;
+
+    const ORVENGeogStripBorderStyle& stripStyle() const {
+        return static_cast<const ORVENGeogStripBorderStyle&>(*style);
+    }
+
+    long makeInsideLabelsGeom();
+    long makeInsideLabelsOnLat() { return makeInsideLabels(BORDER_ENUM::LATITUDE); }
+    long makeInsideLabelsOnLon() { return makeInsideLabels(BORDER_ENUM::LONGITUDE); }
+    /// Returns 0 whatever becomes of the frame.
+    long makePicFrameGeom();
+
+    /// Those of the last `reSetup`, in order from the south-west.
+    mutable ORVENBorderCorners corners;
+
+private:
+    long makeInsideLabels(BORDER_ENUM::HEMISPHERE_TYPE type);
+};
