@@ -254,7 +254,8 @@ long ORVENBorderCorners::reArrangeCornersOnLat(const PerCorner lat, const PerCor
     const long southmost = std::min_element(index, index + 4, isSouthOf) - index;
     const long following = (southmost + 1) % 4, preceding = (southmost + 3) % 4;
     const long neighbour = isSouthOf(index[preceding], index[following]) ? preceding : following;
-    const long start = lon[index[southmost]] < lon[index[neighbour]] ? southmost : neighbour;
+    const double own = lon[index[southmost]];
+    const long start = own < unwrappedLongitude(own, lon[index[neighbour]], crossingDateLine()) ? southmost : neighbour;
 
     std::rotate(index, index + start, index + 4);
     reorder(x, index);

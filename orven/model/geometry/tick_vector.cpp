@@ -11,6 +11,8 @@ constexpr double kHighestProbeLatitude = 89.9;
 constexpr double kShortestProbe = 1e-10;
 /// Close to a pole a tick is a good part of its parallel, and the chord of so long an arc is not its direction.
 constexpr double kWidestProbeLongitude = 0.1;
+/// 1,000 km, far more than such a probe ever spans.
+constexpr double kSeamJumpMM = 1e9;
 
 Vector probeFrom(const ORVENSpatialDataSet& dataSet, BORDER_ENUM::HEMISPHERE_TYPE toward, Vector lonLat,
                  double length) {
@@ -37,8 +39,9 @@ long tickVector(const ORVENSpatialDataSet& dataSet, BORDER_ENUM::HEMISPHERE_TYPE
     if (!std::isfinite(length) || toXY(dataSet.getCoordSystem(), probe, probeXY)) return status::kMissing;
 
     // A tick at the edge of a world map probes across the map's seam; the way back then gives the direction.
+    const double seamJump = kSeamJumpMM * dataSet.getCoordSystem().mmOnGroundToUserFactor();
     Vector step = probeXY - xy;
-    if (Vector behind; toward == BORDER_ENUM::LONGITUDE && step.length() > 1000 * std::abs(length) &&
+    if (Vector behind; toward == BORDER_ENUM::LONGITUDE && step.length() > seamJump &&
                        toXY(dataSet.getCoordSystem(), lonLat * 2 - probe, behind) == status::kOk) {
         step = xy - behind;
     }
