@@ -1,0 +1,306 @@
+#include "tests/support/borders.h"
+
+using namespace orven;
+using namespace orven::test;
+using namespace BORDER_ENUM;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class StandardBorder : public testing::Test {
+protected:
+    Texts textsOf(const LabelList& labels) const {
+        Texts texts;
+        for (const ORVENName* label : labels) texts.push_back(label->getText().getString().utf8());
+        return texts;
+    }
+
+    /// The lines that start on the meridian of that many minutes east of 5 degrees, as millimetres below the bottom
+    /// edge.
+    std::vector<double> piecesBelow(const LineList& list, double minutes) const {
+        const Vector on = chart.xy(5 + minutes / 60, 43);
+        std::vector<double> ends;
+        for (const Polyline& line : linesOf(list)) {
+            if (std::abs(line[0][0] - on.x) > 1e-3) continue;
+            for (const Point& point : line) ends.push_back(std::round((on.y - point[1]) / chart.mm() * 100) / 100);
+        }
+        return ends;
+    }
+
+    Chart chart = harbour();
+    ORVENGeogStandardBorderStyle style = fullStandardStyle(kMinute / 3);
+};
+
+TEST_F(StandardBorder, IntervalsNeedNotBeMultiplesOfEachOther) {
+    style = {};
+    style.setHalfTickDef(tickDef(2 * kMinute, 1.0));
+    style.setFullTickDef(tickDef(5 * kMinute, 2.0));
+    style.setGratDef(edited(solidGraticule(5 * kMinute, 5 * kMinute), [](auto& def) {
+        def.enablePeckedGrat(true);
+        for (const auto type : kHemisphereTypes) def.setPeckedInterval(type, 3 * kMinute);
+    }));
+    const MadeBorder made(chart, style);
+    EXPECT_EQ(made->getFullTicks(LEFT).size(), 5u);  // 0, 5, 10, 15, 20
+    EXPECT_EQ(made->getHalfTicks(LEFT).size(), 8u);  // the even minutes but 0, 10 and 20
+    EXPECT_EQ(made->getGrat(LATITUDE).size(), 3u);   // 5, 10, 15: among pecks, none on the neatline
+    // Parallels at 3, 6, 9, 12 and 18 minutes, with pecks at 6, 9 ... 33.
+    ASSERT_EQ(made->getGratPecked(LATITUDE).size(), 5u * 10u);
+    const Vector centre = chart.xy(5.1, 43.05), half(chart.mm(), 0);
+    EXPECT_TRUE(isNear(made->getGratPecked(LATITUDE).front()->getPoints(),
+                       {(centre + half).toPoint(), (centre - half).toPoint()}));
+}
+
+TEST_F(StandardBorder, AnEdgeWithoutAMultipleGetsNothing) {
+    style = fullStandardStyle(kDegree);
+    const MadeBorder made(chart, style);
+    ASSERT_EQ(made.status, 0);
+    for (const TICK_TYPE type : kTickTypes) EXPECT_TRUE(made->ticksOf(type)[BOTTOM].empty());
+    EXPECT_TRUE(made->getNeatlineLabels(TOP, DEGREES).empty());
+    EXPECT_EQ(made->getHalfTicks(LEFT).size(), 1u);
+}
+
+TEST_F(StandardBorder, BadIntervalsGiveNothingOrAStatus) {
+    using Style = ORVENGeogStandardBorderStyle;
+    const auto pecked = [](long lon, long lat) {
+        return edited(solidGraticule(0, 0), [&](auto& def) {
+            def.enableFullGrat(false);
+            def.enablePeckedGrat(true);
+            def.setPeckedInterval(LONGITUDE, lon);
+            def.setPeckedInterval(LATITUDE, lat);
+        });
+    };
+    const auto special = [](Style& s, const char* text) {
+        s.setSpecialLatDef(edited(s.getSpecialLatDef(), [&](auto& def) {
+            def.enable(true);
+            def.appendLatitude(text, "");
+        }));
+    };
+    const std::pair<std::function<void(Style&)>, long> cases[] = {
+        {[](Style& s) { s.setHalfTickDef(tickDef(0, 1.0)); }, 0},
+        {[](Style& s) { s.setHalfTickDef(tickDef(1, 1.0)); }, 150001},
+        {[](Style& s) { editNeatLabels(s, [](auto& def) { def.setInterval(LONGITUDE, 0); }); }, 0},
+        {[](Style& s) { editNeatLabels(s, [](auto& def) { def.setFullLabelInterval(LONGITUDE, 0); }); }, 0},
+        {[](Style& s) { editNeatLabels(s, [](auto& def) { def.setInterval(LONGITUDE, 1); }); }, 150001},
+        {[](Style& s) { s.setDicingDef(edited(s.getDicingDef(), [](auto& def) { def.setInterval(LATITUDE, 0); })); },
+         0},
+        {[](Style& s) { s.setDicingDef(edited(s.getDicingDef(), [](auto& def) { def.setInterval(LATITUDE, 1); })); },
+         150001},
+        {[](Style& s) { s.setGratDef(solidGraticule(kMinute, 0)); }, 110756},
+        {[](Style& s) { s.setGratDef(solidGraticule(0, kMinute)); }, 0},
+        {[](Style& s) { s.setGratDef(solidGraticule(1, kMinute)); }, 150001},
+        {[&](Style& s) { s.setGratDef(pecked(0, kMinute)); }, 0},
+        {[&](Style& s) { s.setGratDef(pecked(500, 500)); }, 150001},
+        {[&](Style& s) { s.setGratDef(pecked(kMinute, 70 * kMinute)); }, 110760},
+        {[&](Style& s) { special(s, "90N"); }, 0},
+        {[&](Style& s) { special(s, "north"); }, 200002},
+        {[](Style& s) { s.setFullTickDef(tickDef(kMinute, 1e300)); }, 0},
+    };
+    for (const auto& [change, expected] : cases) {
+        Style changed = style;
+        change(changed);
+        EXPECT_EQ(MadeBorder(chart, changed).status, expected) << "case " << &change - &cases[0].first;
+    }
+}
+
+TEST_F(StandardBorder, HalfTicksCanKeepToTheIntervalBesideTheGraticule) {
+    Chart around(mercator(), 50'000, box(-7 / 60.0, 1, 7 / 60.0, 1.1));
+    style = {};
+    style.setHalfTickDef(tickDef(30 * kSecond, 1.0));
+    style.setFullTickDef(tickDef(kMinute, 2.0));
+    style.setGratDef(solidGraticule(5 * kMinute, 5 * kMinute));
+    style.enableHalfTickAdjToGrat(true);
+    std::vector<double> minutes;
+    const MadeBorder made(around, style);
+    for (const Polyline& tick : linesOf(made->getHalfTicks(BOTTOM)))
+        minutes.push_back(std::round(around.lonLat(Vector(tick[0])).x * 600) / 10);
+    EXPECT_EQ(minutes, (std::vector{-5.5, -0.5, 0.5, 5.5}));
+}
+
+TEST_F(StandardBorder, PictureFrameTicksReachTheFrameAndMakeRoomForTheirLabel) {
+    style.setTickDefCol(edited(style.getTickDefCol(), [](auto& ticks) { ticks.setExtendPicTick(true); }));
+    // Liberation Sans is 1854 + 434 of 2048 units high: 3.153 mm at 8 points.
+    const auto piecesWith = [&](double offset, OFFSET_REFERENCE reference) {
+        editNeatLabels(style, [&](auto& def) {
+            def.setMargin(0.5);
+            def.setOffsetFromNeatline(offset);
+            def.setOffsetReferenceId(reference);
+        });
+        return piecesBelow(MadeBorder(chart, style)->getPicFrameTicks(BOTTOM), 10);
+    };
+    EXPECT_EQ(piecesWith(4.0, FROM_NEATLINE), (std::vector{0.0, 3.5, 7.65, 12.0}));
+    EXPECT_EQ(piecesWith(0.3, FROM_NEATLINE), (std::vector{3.95, 12.0}));
+    EXPECT_EQ(piecesWith(9.0, FROM_NEATLINE), (std::vector{0.0, 8.5}));
+    EXPECT_EQ(piecesWith(20.0, FROM_NEATLINE), (std::vector{0.0, 12.0}));
+    EXPECT_EQ(piecesWith(0.0, BETWEEN_NEATLINE_AND_FRAME), (std::vector{0.0, 3.92, 8.08, 12.0}));
+
+    const MadeBorder made(chart, style);
+    EXPECT_NEAR(made->getPicFrameTicks(LEFT).front()->getLength(), chart.mm(12), 1e-6);
+    EXPECT_NEAR(Reading(*made->getNeatlineLabels(LEFT, DEGREES).front(), chart.mm()).centre.x,
+                made->minXY[0] - chart.mm(6), 1e-6);
+    EXPECT_NEAR(Reading(*made->getNeatlineLabels(TOP, DEGREES).front(), chart.mm()).centre.y,
+                made->maxXY[1] + chart.mm(6), 1e-6);
+}
+
+TEST_F(StandardBorder, LabelsAreAbbreviatedExceptWhereTheyMustBeFull) {
+    Chart small(mercator(), 50'000, box(10 + 59 / 60.0, 10 + 20 / 60.0, 11 + 0.6 / 60.0, 10 + 21 / 60.0));
+    editNeatLabels(style, [](auto& def) {
+        def.setLabelFormat(ORVENCoordUtil::DEG_MIN_SEC);
+        def.enableFullLabels(false);
+        def.setFullLabelCheckPosition(LATITUDE, 10 * kDegree + 20 * kMinute + 30 * kSecond);
+        for (const auto type : kHemisphereTypes) def.setInterval(type, 30 * kSecond);
+    });
+    const MadeBorder made(small, style);
+    EXPECT_EQ(textsOf(made->getNeatlineLabels(BOTTOM, DEGREES)), (Texts{"59'", "30\"", "11°E", "30\""}));
+    const LabelList& right = made->getNeatlineLabels(RIGHT, DEGREES);
+    ASSERT_EQ(textsOf(right), (Texts{"20'", "10°", "20'", "30\"", "N", "21'"}));
+    for (auto upper = std::next(right.begin()); upper != std::prev(right.end(), 2); ++upper) {
+        const Reading above(**upper, small.mm()), below(**std::next(upper), small.mm());
+        EXPECT_TRUE(isNear(below.centre, above.centre - Vector(0, above.height)))
+            << "the parts stack without overlapping";
+    }
+}
+
+TEST_F(StandardBorder, LabelsStayUprightOnATurnedChart) {
+    for (const double angle : {30.0, 120.0, 200.0, 300.0}) {
+        Chart turned(mercator(), 50'000, box(5.1, 43, 5.3, 43.2), angle);
+        const MadeBorder made(turned, style);
+        for (const auto edge : kFourEdges) {
+            ASSERT_FALSE(made->getNeatlineLabels(edge, DEGREES).empty());
+            for (const ORVENName* label : made->getNeatlineLabels(edge, DEGREES))
+                EXPECT_TRUE(Reading(*label, turned.mm()).isUpright(toRadians(angle)));
+        }
+    }
+}
+
+TEST_F(StandardBorder, OnAStraightNeatlineTicksStandWhereTheirMeridianMeetsIt) {
+    Chart conical(conic(0, 50, 60), 10e6, box(-20, 45, 20, 64));
+    style = fullStandardStyle(20 * kMinute);
+    style.setNeatlineMethod(ORVENGeogBorderStyle::STRAIGHT_NEATLINE);
+    const MadeBorder made(conical, style);
+    ASSERT_EQ(made->getFullTicks(TOP).size(), 12u);
+    for (const Polyline& tick : linesOf(made->getFullTicks(TOP))) {
+        EXPECT_NEAR(tick[0][1], conical.xy(20, 64).y, 0.01);
+        EXPECT_NEAR(std::remainder(conical.lonLat(Vector(tick[0])).x * 60, 100), 0, 1e-6);
+    }
+
+    // The top chord passes north of its corners, beyond 65 degrees.
+    style.setGratDef(solidGraticule(10 * kDegree, 65 * kDegree));
+    EXPECT_EQ(MadeBorder(conical, style)->getGrat(LATITUDE).size(), 1u);
+}
+
+TEST_F(StandardBorder, MeridiansStopAtThePole) {
+    Chart high(polar(90), 5e6, box(-30, 80, 30, 90));
+    const MadeBorder made(high, fullStandardStyle(20 * kMinute));
+    ASSERT_EQ(made.status, 0);
+    EXPECT_EQ(made->getGrat(LONGITUDE).size(), 7u);
+    EXPECT_EQ(made->getNeatlineLabels(BOTTOM, DEGREES).size(), 19u);
+    for (const Polyline& line : linesOf(made->getGrat(LONGITUDE)))
+        EXPECT_TRUE(isNear(Vector(line.back()), {0, 0}, 1e-3));
+}
+
+TEST_F(StandardBorder, AWorldMapHasItsDateLineOnce) {
+    Chart world(mercator(), 100e6, box(-180, -60, 180, 70));
+    const MadeBorder made(world, fullStandardStyle(kDegree));
+    ASSERT_EQ(made->getGrat(LONGITUDE).size(), 12u);
+    EXPECT_GT(made->getGrat(LONGITUDE).back()->getPoints()[0][0], 0);
+    for (const Polyline& bar : linesOf(made->dicing)) EXPECT_LT(lengthOf(bar), world.mm(20));
+    for (const Polyline& tick : linesOf(made->extTicks)) EXPECT_GE(std::abs(tick[1][0]), std::abs(tick[0][0]) - 1);
+}
+
+TEST_F(StandardBorder, ARectangularPictureFrameClearsABowedEdge) {
+    Chart conical(conic(0, 50, 60), 10e6, box(-20, 45, 20, 64));
+    style = {};
+    style.setPicFrameDef(edited(style.getPicFrameDef(), [](auto& def) { def.setUseCover(true); }));
+    const MadeBorder made(conical, style);
+    const Polyline bottom = made->getPicFrame(BOTTOM).front()->getPoints();
+    EXPECT_TRUE(isNear(Vector(bottom.front()),
+                       Vector(conical.xy(-20, 45).x, conical.xy(0, 45).y) - Vector(1, 1) * conical.mm(12)));
+    EXPECT_EQ(bottom.back(), made->getPicFrame(RIGHT).front()->getPoints().back());
+}
+
+TEST_F(StandardBorder, DicingKeepsInStepWithTheGraticule) {
+    style = fullStandardStyle(kMinute / 5);
+    style.setGratDef(solidGraticule(10 * kMinute, 10 * kMinute));
+    const auto isBar = [&](const MadeBorder& made, double lonMinutes, double latMinutes, Vector out) {
+        return distanceToLines(chart.xy(5 + lonMinutes / 60, 43 + latMinutes / 60) + out * chart.mm(1.5),
+                               linesOf(made->dicing)) < 1e-3;
+    };
+    const MadeBorder made(chart, style);
+    EXPECT_TRUE(isBar(made, 10.5, 0, {0, -1}) && isBar(made, 10.5, 20, {0, 1})) << "east of a meridian";
+    EXPECT_TRUE(isBar(made, 4, 9.5, {-1, 0}) && isBar(made, 36, 9.5, {1, 0})) << "south of a parallel";
+
+    style.setDicingDef(edited(style.getDicingDef(), [](auto& def) { def.setPlacement(LATITUDE, false); }));
+    const MadeBorder meridiansOnly(chart, style);
+    EXPECT_TRUE(meridiansOnly->getDicing(TOP).empty());
+    EXPECT_EQ(meridiansOnly->getDicing(LEFT).size(), 10u);
+}
+
+TEST_F(StandardBorder, CornerLabelsAreRoundedByTheirRuleAndLieInside) {
+    Chart south(mercator(), 50'000, box(20.51, -10.51, 20.75, -10.26));
+    const std::tuple<BORDER_ROUND_RULE, BORDER_CORNER, std::string, std::string> cases[] = {
+        {ROUND_OUT, SW, "10°31'S", "20°30'E"},     {ROUND_IN, SW, "10°30'S", "20°31'E"},
+        {ROUND_NEAREST, SW, "10°30'S", "20°31'E"}, {ROUND_OUT, NE, "10°15'S", "20°45'E"},
+        {ROUND_IN, NW, "10°16'S", "20°31'E"},      {ROUND_OUT, SE, "10°31'S", "20°45'E"},
+    };
+    for (const auto& [rule, corner, lat, lon] : cases) {
+        ORVENGeogBorderCornerLabelDef def = style.getCornerLabelDef(corner);
+        def.setPrecision(0);
+        def.setRoundRule(rule);
+        style.setCornerLabelDef(corner, def);
+        const MadeBorder made(south, style);
+        const Reading latitude(*made->getCornerLabel(corner, LATITUDE).front(), south.mm());
+        const Reading longitude(*made->getCornerLabel(corner, LONGITUDE).front(), south.mm());
+        EXPECT_EQ(latitude.text, lat);
+        EXPECT_EQ(longitude.text, lon);
+
+        const bool isWest = corner == SW || corner == NW, isSouth = corner == SW || corner == SE;
+        const Vector vertex((isWest ? made->minXY : made->maxXY)[0], (isSouth ? made->minXY : made->maxXY)[1]);
+        const auto inside = [&](double x, double y) { return vertex + Vector(isWest ? x : -x, isSouth ? y : -y); };
+        const auto along = [&](const Reading& label) { return south.mm(5) + (label.end - label.start).length() / 2; };
+        EXPECT_TRUE(isNear(latitude.centre, inside(along(latitude), south.mm(1) + latitude.height / 2)));
+        EXPECT_TRUE(isNear(longitude.centre, inside(south.mm(1) + longitude.height / 2, along(longitude))));
+        EXPECT_TRUE(isNear(latitude.direction(), {1, 0}));
+        EXPECT_TRUE(isNear(longitude.direction(), {0, isWest ? 1.0 : -1.0}));
+    }
+
+    ORVENMap uncovered(south.system(), 50'000);
+    long result = 0;
+    EXPECT_EQ(
+        ORVENGeogBorder::create(uncovered, south.corners, style, ORVENTextualAttributes(), result)->makeGeometry(),
+        110980);
+}
+
+TEST_F(StandardBorder, ThePaperSizeLabelGivesTheNeatlinesSize) {
+    // On the equator of Mercator a degree of longitude is 111,319.49 m and the first of latitude 110,579.97 m.
+    Chart square(mercator(), 200'000, box(0, 0, 1, 1));
+    const auto labelsOn = [&](Chart& on) {
+        std::vector<Reading> labels;
+        const MadeBorder made(on, style);
+        for (const auto& label : made->getPaperSizeLabelList()) labels.emplace_back(*label, on.mm());
+        return labels;
+    };
+    EXPECT_EQ(labelsOn(square).at(0).text, "(556.6 X 552.9mm)");
+    style.setPaperSizeLabel(edited(style.getPaperSizeLabel(), [](auto& def) { def.setUnit(CPaperSizeLabel::INCHES); }));
+    EXPECT_EQ(labelsOn(square).at(0).text, "(21.9 X 21.8\")");
+
+    Chart conical(conic(0, 50, 60), 1e6, box(-2, 53, 2, 55));
+    for (const auto corner : kFourCorners) {
+        for (const auto orientation : {CPaperSizeLabel::HORIZONTAL, CPaperSizeLabel::VERTICAL}) {
+            CPaperSizeLabel def = style.getPaperSizeLabel();
+            def.setLocation(corner);
+            def.setOrientation(orientation);
+            style.setPaperSizeLabel(def);
+            const auto labels = labelsOn(conical);
+            ASSERT_EQ(labels.size(), 3u);
+            EXPECT_TRUE(labels[2].text.starts_with(" X "));
+            for (const size_t width : {0, 1}) {
+                EXPECT_NEAR((labels[2].start - labels[width].end).dot(labels[2].direction()), conical.mm(0.7),
+                            conical.mm(1))
+                    << "the rest follows the widths";
+            }
+        }
+    }
+}
+
+}  // namespace

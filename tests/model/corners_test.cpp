@@ -1,0 +1,107 @@
+#include "orven/model/geometry/densify.h"
+#include "tests/support/charts.h"
+
+using namespace orven;
+using namespace orven::test;
+using namespace BORDER_ENUM;
+
+namespace {
+
+using Corners = ORVENBorderCorners;
+
+/// West, south, east, north of the box that the corners compose.
+std::vector<double> boxOf(const Chart& chart) {
+    Corners composed;
+    EXPECT_EQ(Corners::composeMinMaxLatLonCorners(chart.system(), chart.corners, composed), 0);
+    std::vector<double> limits(4);
+    composed.getCornerLatLon(SW, limits[1], limits[0]);
+    composed.getCornerLatLon(NE, limits[3], limits[2]);
+    for (double& limit : limits) limit = std::round(limit * 1000) / 1000;
+    return limits;
+}
+
+TEST(Corners, CloseAndTurnTheRingAndNumberItsEdges) {
+    const ORVENCoordSystem system = systemOf(mercator());
+    Corners corners;
+    for (const Polyline& ring : {box(10, 50, 12, 51), Polyline{{10, 50}, {12, 50}, {12, 51}, {10, 51}, {10, 50}}}) {
+        ASSERT_EQ(corners.setNeatlineLonLat(ring, system), 0);
+        EXPECT_EQ(corners.getNeatEdges(), (std::vector{LEFT, TOP, RIGHT, BOTTOM}));
+        EXPECT_EQ(corners.getIndexCorners(), (Corners::IndexLists{{0}, {1}, {2}, {3}, {}}))
+            << "a second call starts afresh";
+        EXPECT_EQ(corners.getInOutCorners(), (Corners::IndexLists{{-1}, {1}, {-1}, {-1}, {}}));
+    }
+    ASSERT_EQ(corners.setNeatlineLonLat(box(170, 50, -170, 51), systemOf(mercator(180))), 0);
+    EXPECT_TRUE(Corners::crossingDateLine());
+    EXPECT_EQ(corners.getNeatEdges(), (std::vector{RIGHT, TOP, LEFT, BOTTOM}));
+    EXPECT_EQ(corners.getIndexCorners(), (Corners::IndexLists{{3}, {2}, {1}, {0}, {}}));
+    ASSERT_EQ(corners.setNeatlineLonLat(box(1, 1, 2, 2), systemOf("LLDG,WG84")), 0);
+    EXPECT_TRUE(Corners::crossingDateLine()) << "a system without a projection leaves the flag";
+}
+
+TEST(Corners, ReportANeatlineThatCannotBeSet) {
+    const ORVENMap map(systemOf(mercator()), 1000);
+    Corners corners;
+    EXPECT_EQ(corners.setNeatlineLonLat({{1, 1}}, map.getCoordSystem()), 110753);
+    EXPECT_EQ(corners.setNeatlineLonLat(box(1, 1, 2, 2), systemOf("NRMR")), 110976);
+    EXPECT_EQ(corners.setNeatlineLonLat(box(1, 1, 2, 90), map.getCoordSystem()), 200004);
+    EXPECT_EQ(Corners::decodeMapLonLat(map, box(1, 1, 2, 90), corners), 200004);
+    EXPECT_EQ(Corners::decodeMapLonLat(ORVENMap(systemOf("NRMR"), 1000), box(1, 1, 2, 2), corners), 110976);
+    ASSERT_EQ(Corners::decodeMap(map, box(0, 0, 3000, 4000), corners), 0);
+    Vector size;
+    Corners::getCornersSize(map.getCoordSystem(), corners, size.x, size.y);
+    EXPECT_TRUE(isNear(size, {3000, 4000}));
+}
+
+TEST(Corners, CountThePositionsOfAWalk) {
+    const std::tuple<std::string, bool, double, double, long, unsigned> cases[] = {
+        {mercator(), false, 0, 10, kDegree, 11},
+        {mercator(180), true, 170, -170, kDegree, 21},
+        {conic(0, 50, 60), false, -20, 21, 10 * kMinute, 247},
+        {conic(0, 50, 60), false, -20, 21.1, 10 * kMinute, 247},
+        {conic(180, 50, 60), true, 170, 174, kDegree, 5},
+        {mercator(), false, 0, 10, 0, 0},
+        {mercator(), false, 0, 10, 1, 0},
+    };
+    for (const auto& [definition, dateLine, from, to, step, expected] : cases) {
+        setDateLineFlag(dateLine);
+        long walked = step;
+        EXPECT_EQ(Corners::getLoopLimits(systemOf(definition), 50, nearestPosition(from), nearestPosition(to), walked),
+                  expected)
+            << definition;
+        EXPECT_EQ(walked, dateLine ? -step : step);
+    }
+}
+
+TEST(Corners, ArePutInOrderWhicheverWayEachIsHeld) {
+    const ORVENCoordSystem system = systemOf("LLDG,WG84");
+    Corners corners;
+    corners.setCornerXY(SW, 10, 0);
+    corners.setCornerXY(NW, 0, 0);
+    corners.setCornerLatLon(NE, 10.0, 0.0);
+    corners.setCornerLatLon(SE, "10N", "10E");
+    ASSERT_EQ(Corners::reArrangeCornersOnLat(system, corners), 0);
+    double x[4], y[4];
+    corners.convertToXY(system, x, y);
+    EXPECT_EQ((Polyline{{x[0], y[0]}, {x[1], y[1]}, {x[2], y[2]}, {x[3], y[3]}}), box(0, 0, 10, 10));
+
+    double kiteX[] = {0, 0, 2, 3}, kiteY[] = {1, 3, 3, 0};
+    EXPECT_EQ(Corners::reArrangeCornersOnX(kiteX, kiteY), 110753);
+}
+
+TEST(Corners, ComposeABoxThatReachesThePoleAndRunsEastwardOverTheDateLine) {
+    const auto around = [](double lat) { return Polyline{{45, lat}, {135, lat}, {-135, lat}, {-45, lat}}; };
+    EXPECT_EQ(boxOf(Chart(polar(90), 1e7, around(70))), (std::vector<double>{180, 70, -180, 90}));
+    EXPECT_EQ(boxOf(Chart(polar(-90), 1e7, around(-70))), (std::vector<double>{180, -90, -180, -70}));
+    EXPECT_EQ(boxOf(Chart(mercator(), 1e7, box(-10, 80, 10, 89.5))), (std::vector<double>{-180, 80, 180, 90}));
+    EXPECT_EQ(boxOf(Chart(mercator(180), 1e6, box(170, 50, -175, 60))), (std::vector<double>{170, 50, -175, 60}));
+
+    // The corners are those of the XY extent, whose poleward ones lie beyond the neatline's meridians.
+    const Chart southern(conic(180, -50, -60), 1e6, box(170, -60, -170, -50));
+    const Vector corner(southern.xy(170, -50).x, southern.xy(170, -60).y);
+    const auto limits = boxOf(southern);
+    EXPECT_NEAR(limits[0], southern.lonLat(corner).x, 1e-3);
+    EXPECT_NEAR(limits[1], southern.lonLat({0, corner.y}).y, 1e-3) << "where the side comes nearest to the South Pole";
+    EXPECT_NEAR(limits[2], -limits[0], 1e-3);
+}
+
+}  // namespace
