@@ -40,6 +40,12 @@ std::string replaced(std::string text, std::string_view part, std::string_view r
     return text.replace(at, part.size(), replacement);
 }
 
+std::string without(std::string xml, const std::string& name, std::string_view behind) {
+    const size_t start = xml.find('<' + name + '>', xml.find(behind)), end = xml.find("</" + name + '>', start);
+    if (end == xml.npos) throw std::invalid_argument("not there: " + name);
+    return xml.erase(start, xml.find('>', end) + 1 - start);
+}
+
 DecimalCommaLocale::DecimalCommaLocale() {
     setenv("LOCPATH", ORVEN_LOCALE_DIR, 1);
     setenv("LC_ALL", "de_DE.UTF-8", 1);

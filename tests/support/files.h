@@ -29,6 +29,9 @@ std::string contentsOf(const std::string& path);
 /// `text` with the first `part` replaced, which must be there.
 std::string replaced(std::string text, std::string_view part, std::string_view replacement);
 
+/// `xml` without the first element of that name, which must be there. It is looked for from the text `behind` on.
+std::string without(std::string xml, const std::string& name, std::string_view behind = "");
+
 /// While it lives, the user's locale and the process's write 1.234,5.
 class DecimalCommaLocale {
 public:

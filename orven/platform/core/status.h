@@ -128,7 +128,30 @@ inline constexpr long kBadBaseline = 110813;
 
 // The start-up file
 
+/// A coordinate-system text is "NotSet", or a list has no comma behind its first field.
+inline constexpr long kNoFirstField = 2;
+/// A neatline text ends within its first point.
+inline constexpr long kNoSecondPoint = 3;
 /// A number of the chart alignment could not be formatted.
 inline constexpr long kAlignmentNotFormatted = 110950;
+/// A neatline has fewer than two points.
+inline constexpr long kNeatlineTooShort = 110951;
+/// A point of the neatline has no latitude and longitude.
+inline constexpr long kPointNotGeographic = 110952;
+/// The document has no root element.
+inline constexpr long kNoStartupRoot = 110953;
+/// The root element is not that of a start-up file.
+inline constexpr long kWrongStartupRoot = 110954;
+/// The version is no number, or too high.
+inline constexpr long kBadStartupVersion = 110956;
+/// Each of these says which element is missing.
+inline constexpr long kNoStartupVersion = 110955;
+inline constexpr long kNoRegistryKey = 110957;
+inline constexpr long kNoMapDefinitionFile = 110958;
+inline constexpr long kNoMapDefinitionKey = 110959;
+inline constexpr long kNoMapScale = 110960;
+inline constexpr long kNoCoordinateSystem = 110961;
+inline constexpr long kNoSplashScreen = 110963;
+inline constexpr long kNoCurvedNeatline = 110013;
 
 }  // namespace orven::status
