@@ -39,9 +39,14 @@ public:
 
     /// Appends the item, or replaces the one with its key.
     void put(ORVENType<T> item) {
-        const auto hasSameKey = [&](T* other) { return keyOf(*other) == keyOf(*item); };
-        const Place place = std::find_if(list_.items().begin(), list_.items().end(), hasSameKey);
-        putAt(place, std::move(item));
+        const ORVENUString key = keyOf(*item);
+        putInPlaceOf(key, std::move(item));
+    }
+
+    /// Appends the item, or replaces the one with `key`, whatever the item's own key is.
+    void putInPlaceOf(const ORVENUString& key, ORVENType<T> item) {
+        const auto hasKey = [&](T* other) { return keyOf(*other) == key; };
+        putAt(std::find_if(list_.items().begin(), list_.items().end(), hasKey), std::move(item));
     }
 
     /// `put` of each in order, in time proportional to their number.

@@ -110,6 +110,8 @@ inline constexpr long kBadVersion = 110973;
 
 /// The name of a legacy style file is empty.
 inline constexpr long kEmptyFileName = 110761;
+/// A style of the XML definition file has no key or kind, or an element that cannot be read.
+inline constexpr long kBadStyleContent = 110779;
 
 // Grids
 
