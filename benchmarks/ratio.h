@@ -1,0 +1,24 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+/// Runs two jobs by turns and reports, as the counter "ratio", the best time of the first over the best of the second.
+template <class Job, class Yardstick>
+void measureRatio(benchmark::State& state, Job job, Yardstick yardstick) {
+    const auto secondsOf = [](auto& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    double bestJob = HUGE_VAL, bestYardstick = HUGE_VAL;
+    for (auto _ : state) {
+        bestJob = std::min(bestJob, secondsOf(job));
+        bestYardstick = std::min(bestYardstick, secondsOf(yardstick));
+    }
+    state.counters["ms"] = 1000 * bestJob;
+    state.counters["ratio"] = bestJob / bestYardstick;
+}
