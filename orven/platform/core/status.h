@@ -110,6 +110,13 @@ inline constexpr long kBadVersion = 110973;
 
 /// The name of a legacy style file is empty.
 inline constexpr long kEmptyFileName = 110761;
+/// A legacy style file can't be opened or created, or its first line is not one of its signatures.
+inline constexpr long kNotAStyleFile = 110763;
+/// A value can't be written so that it reads back the same: its line would be over 255 characters, or it holds a line
+/// end, an "=" or a separator of its list.
+inline constexpr long kLineTooLong = 110764;
+/// A whole number, a real number or a length in millimetres of a legacy text file can't be read.
+inline constexpr long kBadValue = 110766;
 /// A style of the XML definition file has no key or kind, or an element that cannot be read.
 inline constexpr long kBadStyleContent = 110779;
 

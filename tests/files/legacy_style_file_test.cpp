@@ -1,0 +1,447 @@
+#include "orven/files/border_style_file.h"
+
+#include <sstream>
+
+#include "tests/support/files.h"
+#include "tests/support/styles.h"
+
+using namespace orven;
+using namespace orven::test;
+
+namespace {
+
+/// Opens the text layer for testing.
+struct TextLayer : ORVENGeogBorderStyleFile {
+    using ORVENGeogBorderStyleFile::decodeColour, ORVENGeogBorderStyleFile::decodeFont,
+        ORVENGeogBorderStyleFile::decodeFrameOffsets, ORVENGeogBorderStyleFile::decodeLabelSectionsRequired,
+        ORVENGeogBorderStyleFile::decodeLogical, ORVENGeogBorderStyleFile::decodePen,
+        ORVENGeogBorderStyleFile::encodeLabelSectionsRequired, ORVENGeogBorderStyleFile::filePosition,
+        ORVENGeogBorderStyleFile::getValue, ORVENGeogBorderStyleFile::identicalString,
+        ORVENGeogBorderStyleFile::nextToken, ORVENGeogBorderStyleFile::parseKeyValue,
+        ORVENGeogBorderStyleFile::seekAfterSection, ORVENGeogBorderStyleFile::stripLine;
+};
+
+std::vector<std::string> tokens(std::string text, const char* delimiter) {
+    std::vector<std::string> found;
+    char* cursor = text.data();
+    while (const char* token = TextLayer::nextToken(cursor, delimiter)) found.emplace_back(token);
+    return found;
+}
+
+struct Opened {
+    long status;
+    std::string log;
+    std::vector<const ORVENGeogBorderStyle*> styles;
+    ORVENGeogBorderStyleFile file;
+};
+
+/// Opens `text` as a style file of its own.
+std::unique_ptr<Opened> openText(const std::string& text) {
+    const TempFolder folder;
+    auto opened = std::make_unique<Opened>();
+    ORVENUString log;
+    bool readOnly = false;
+    opened->status = opened->file.open(folder.write("styles.bsd", text), log, readOnly, false);
+    opened->log = log.utf8();
+    for (const ORVENGeogBorderStyle* style : opened->file.getStyles().getStyles()) opened->styles.push_back(style);
+    return opened;
+}
+
+template <class Style>
+const Style& styleNamed(const Opened& opened, const char* name) {
+    const ORVENGeogBorderStyle* style = opened.file.getStyles().getStyle(name);
+    EXPECT_NE(style, nullptr) << name;
+    return dynamic_cast<const Style&>(*style);
+}
+
+std::string savedText(ORVENGeogBorderStyleFile& file) {
+    const TempFolder folder;
+    ORVENUString log;
+    EXPECT_EQ(file.saveAs(folder.path("out"), log), 0);
+    EXPECT_EQ(log.utf8(), "");
+    return contentsOf(folder.path("out.bsd"));
+}
+
+// Two standard styles in a version 2.2 file, written by hand as older hosts wrote them.
+const std::string kTwoStandardStyles = R"(#ORVENGeogBorderStyleFile2.2#
+! A comment: Name=Not a name
+
+ [  Style ]
+ Name = Approach
+ Type=StandardChart
+ <Dicing>
+ Output=True
+ Colour=0,0,255
+ Pen=0.25000mm, dash, capRound
+ LatInterval=0.0166666667
+ LonInterval=0.0333333333
+ LatitudePlacement=True
+ LongitudePlacement=true
+ <HalfTicks>
+ Output=True
+ Colour=RGB,255, 0, 0
+ LatInterval=x
+ LonInterval=0.0025
+ Length=1.2mm
+ <PictureFrameTicks>
+ Output=True
+ Colour=HLS,120, 50, 100
+ ExtendPictureFrameTicks=True
+ <CornerLabels>
+ Output=True
+ Font="Arial", 2.8222222222
+ Corners=NECorner, sw
+ <Special>
+ Output=True
+ Colour=0,0,0
+ Latitude=ArcticCircle,45-00-00.0N
+ <Scope>
+ MinScale=10000
+ MaxScale=50000
+ LatLimit=70.5
+ ValidProjections=ALL,0,ME,1,TM,0,LA
+
+ [Style]
+ Name=Coastal
+ <Scope>
+ Nothing=here
+
+ [Style]
+ Type=Strip
+
+ [Style]
+ Name=Odd
+ Type=Strip
+ <Scope>
+ MinScale=1
+)";
+
+TEST(LegacyTextLayer, SplitsLinesAsOlderReadersDid) {
+    EXPECT_EQ(tokens("  a , b,,c , ", ","), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(tokens("a, ,b", ","), (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_TRUE(tokens(",", ",").empty());
+    EXPECT_EQ(tokens("Degree+Second", "+"), (std::vector<std::string>{"Degree", "Second"}));
+
+    const std::vector<std::tuple<std::string, const char*, const char*>> brackets = {
+        {"  \"Arial\"", "\"", "Arial"}, {"[]", "[", ""}, {"[", "[", nullptr}, {" [ Style ]", "[", " Style "}};
+    for (auto [text, open, inner] : brackets) {
+        const char close[] = {open[0] == '[' ? ']' : open[0], '\0'};
+        const char* found = TextLayer::stripLine(text.data(), open, close);
+        EXPECT_EQ(found ? std::string(found) : "null", inner ? inner : "null") << text;
+    }
+
+    const std::vector<std::tuple<std::string, const char*, const char*>> keyLines = {
+        {"Name = My style", "Name", "My style"},
+        {"Name=a=b", "Name", "a"},
+        {"Name=", "Name", nullptr},
+        {"Name", "Name", nullptr},
+        {"=x", "x", nullptr}};
+    for (auto [line, key, value] : keyLines) {
+        char *foundKey = nullptr, *foundValue = nullptr;
+        TextLayer::parseKeyValue(line.data(), foundKey, foundValue, "=");
+        EXPECT_STREQ(foundKey, key) << line;
+        EXPECT_EQ(foundValue ? std::string(foundValue) : "none", value ? value : "none") << line;
+    }
+
+    EXPECT_TRUE(TextLayer::identicalString("  Style\t", "Style", 0));
+    EXPECT_FALSE(TextLayer::identicalString("Style", "style", 0));
+    EXPECT_TRUE(TextLayer::identicalString("Styles", "Style", 5));
+    EXPECT_TRUE(TextLayer::identicalString("   ", "", 0));
+}
+
+TEST(LegacyTextLayer, ReadsEachKindOfValue) {
+    const auto rgbOf = [](const char* text) {
+        std::string value = text;
+        ORVENType<ORVENColour> colour;
+        const long status = TextLayer::decodeColour(value.data(), colour);
+        const auto rgb = colour->toRGB();
+        return std::tuple{status, std::lround(rgb[0] * 255), std::lround(rgb[1] * 255), std::lround(rgb[2] * 255)};
+    };
+    EXPECT_EQ(rgbOf("RGB,255, 0, 0"), std::tuple(0L, 255L, 0L, 0L));
+    EXPECT_EQ(rgbOf("255,0,0"), std::tuple(0L, 255L, 0L, 0L));
+    EXPECT_EQ(rgbOf("0,0,255"), std::tuple(0L, 0L, 0L, 255L));
+    EXPECT_EQ(rgbOf("CMYK,0,0,0"), std::tuple(status::kIncompleteValue, 0L, 0L, 0L));
+    EXPECT_EQ(rgbOf("CMYK,0,1,1,0"), std::tuple(0L, 255L, 0L, 0L));
+
+    std::string penText = "0.25000mm, dash, capRound";
+    ORVENPen pen;
+    EXPECT_EQ(TextLayer::decodePen(penText.data(), pen), 0);
+    EXPECT_DOUBLE_EQ(pen.getThickness(), 0.25);
+    EXPECT_EQ(pen.getLineStyle(), ORVENPen::DASH);
+    EXPECT_EQ(pen.getCapStyle(), ORVENPen::CAP_ROUND);
+
+    std::string fontText = R"("Arial", 2.8222222222)";
+    ORVENFont2 font;
+    EXPECT_EQ(TextLayer::decodeFont(fontText.data(), font), 0);
+    EXPECT_EQ(font.getDescription().getFamilyName().utf8(), "Arial");
+    EXPECT_EQ(font.getDescription().getStyleName().utf8(), " ");
+    EXPECT_DOUBLE_EQ(font.getSize(), 2.8222222222);
+    std::string noSize = R"("Arial")";
+    EXPECT_EQ(TextLayer::decodeFont(noSize.data(), font), status::kIncompleteValue);
+
+    const std::vector<std::pair<std::string, std::vector<double>>> offsets = {
+        {"1.5mm, 3.0mm", {1.5, 3.0}}, {"7mm", {7.0, 0.0}}, {"x, 2mm, 4mm, 6mm", {2.0, 4.0}}};
+    for (auto [text, expected] : offsets) {
+        ORVENArray<double> read;
+        TextLayer::decodeFrameOffsets(text.data(), read);
+        EXPECT_EQ(read, expected) << text;
+    }
+
+    std::string sections = "Degree+Second", none = "None";
+    int set = -1;
+    TextLayer::decodeLabelSectionsRequired(sections.data(), set);
+    EXPECT_EQ(set, 5);
+    TextLayer::decodeLabelSectionsRequired(none.data(), set);
+    EXPECT_EQ(set, 0);
+    std::string written;
+    TextLayer::encodeLabelSectionsRequired(0, written);
+    EXPECT_EQ(written, "None");
+
+    for (const auto& [text, expected] : std::vector<std::pair<const char*, bool>>{
+             {"True", true}, {"yes", true}, {"On", true}, {"of", false}, {"False", false}, {"", false}}) {
+        bool flag = !expected;
+        TextLayer::decodeLogical(text, flag);
+        EXPECT_EQ(flag, expected) << text;
+    }
+}
+
+TEST(LegacyTextLayer, FindsKeysOnlyInTheirOwnBlock) {
+    std::istringstream stream("#sig#\n [Style]\n Name=first\n Name=second\n <Scope>\n MinScale=1\n [Style]\n Name=x\n");
+    TextLayer layer;
+    TextLayer::filePosition section, found;
+    layer.seekAfterSection(stream, section, {}, "Style");
+    ASSERT_EQ(section.line, 2);
+    char buffer[256];
+    char* value = nullptr;
+    layer.getValue(stream, found, section, "Name", buffer, value);
+    EXPECT_STREQ(value, "first");
+    EXPECT_EQ(found.line, 3);
+    layer.getValue(stream, found, section, "MinScale", buffer, value);
+    EXPECT_EQ(value, nullptr);
+    EXPECT_EQ(found.offset, -1);
+    layer.getValue(stream, found, found, "Name", buffer, value);
+    EXPECT_EQ(value, nullptr);
+}
+
+TEST(LegacyStyleFile, ReadsAHandWrittenFileAsItsOlderReadersDid) {
+    const auto opened = openText(kTwoStandardStyles);
+    ASSERT_EQ(opened->status, 0);
+    ASSERT_EQ(opened->styles.size(), 3u);
+
+    const auto& approach = styleNamed<ORVENGeogStandardBorderStyle>(*opened, "Approach");
+    const ORVENGeogBorderDicingDef& dicing = approach.getDicingDef();
+    EXPECT_TRUE(dicing.isEnabled());
+    EXPECT_EQ(dicing.getInterval(BORDER_ENUM::LATITUDE), kMinute);
+    EXPECT_EQ(dicing.getInterval(BORDER_ENUM::LONGITUDE), 2 * kMinute);
+    EXPECT_TRUE(dicing.getPlacement(BORDER_ENUM::LATITUDE));
+    EXPECT_FALSE(dicing.getPlacement(BORDER_ENUM::LONGITUDE)) << "only exactly True";
+    EXPECT_DOUBLE_EQ(dicing.getPen().getThickness(), 0.25);
+    EXPECT_EQ(dicing.getColour().toRGB(), (std::array{0.0, 0.0, 1.0}));
+
+    const ORVENGeogBorderTickDef& half = approach.getHalfTickDef();
+    EXPECT_EQ(half.getInterval(BORDER_ENUM::LATITUDE), 6 * kSecond) << "an invalid interval keeps the default";
+    EXPECT_EQ(half.getInterval(BORDER_ENUM::LONGITUDE), 9 * kSecond);
+    EXPECT_DOUBLE_EQ(half.getLength(), 1.2);
+    EXPECT_FALSE(approach.getTickDefCol().extendPicTick()) << "a version 2.2 file has no such key";
+
+    const ORVENGeogBorderCornerLabelDef& corners = approach.getCornerLabelDef(BORDER_ENUM::SE);
+    EXPECT_TRUE(corners.isCornerEnabled(BORDER_ENUM::NE));
+    EXPECT_TRUE(corners.isCornerEnabled(BORDER_ENUM::SW));
+    EXPECT_FALSE(corners.isCornerEnabled(BORDER_ENUM::NW));
+    EXPECT_DOUBLE_EQ(corners.getTouchOffset(), 2.5 * 2.8222222222);
+
+    const auto& special = approach.getSpecialLatDef().getLatList();
+    ASSERT_EQ(special.size(), 2u);
+    EXPECT_EQ(special.front()->utf8(), "66-33-19.6N");
+    EXPECT_EQ(special.back()->utf8(), "45-00-00.0N");
+
+    const ORVENGeogBorderStyleScope& scope = approach.getStyleScope();
+    EXPECT_DOUBLE_EQ(scope.getLargestScale(), 10000);
+    EXPECT_EQ(scope.getLatLimit(), 70 * kDegree + 30 * kMinute);
+    EXPECT_FALSE(scope.isAllProj());
+    EXPECT_TRUE(scope.getProjEnabled(ORVENProjectionKinds::MERCATOR));
+    EXPECT_FALSE(scope.getProjEnabled(ORVENProjectionKinds::TRANSVERSE_MERCATOR));
+
+    // What the second style leaves out it takes from the first, but for its special latitudes.
+    const auto& coastal = styleNamed<ORVENGeogStandardBorderStyle>(*opened, "Coastal");
+    EXPECT_EQ(coastal.getDicingDef().getInterval(BORDER_ENUM::LONGITUDE), 2 * kMinute);
+    EXPECT_EQ(coastal.getStyleScope().getLatLimit(), 70 * kDegree + 30 * kMinute);
+    EXPECT_EQ(coastal.getSpecialLatDef().getNumOfItems(), 0);
+
+    for (const char* message : {"x is invalid and ignored at line 18", "No value for MinDistFromNeatline line number 0",
+                                " is invalid and ignored at line 0", "Failed to load Scope\n",
+                                "Strip is invalid. Standard Chart type is assumed at line 45"
+                                " a entire style is ignored as it does not have a valid name at line 47",
+                                "Strip is invalid. Standard Chart type is assumed at line 49"}) {
+        EXPECT_NE(opened->log.find(message), std::string::npos) << message;
+    }
+    EXPECT_NE(opened->file.getStyles().getStyle("Odd"), nullptr);
+}
+
+TEST(LegacyStyleFile, ReadsDegreeMinuteSecondTextInFilesOfTheFirstVersion) {
+    const auto opened = openText(R"(#ORVENGeogBorderStyleFile#  written long ago
+[Style]
+Name=Old
+Type=SmallCraft/StripChart
+<Graticule>
+Output=True
+Colour=0,0,0
+LatInterval=00-10-00.0N
+LonInterval=000-15-00.0E
+PeckedLatInterval=nonsense
+<Scope>
+LatLimit=80-00-00.0S
+)");
+    ASSERT_EQ(opened->status, 0);
+    const auto& old = styleNamed<ORVENGeogStripBorderStyle>(*opened, "Old");
+    EXPECT_EQ(old.getGratDef().getInterval(BORDER_ENUM::LATITUDE), 10 * kMinute);
+    EXPECT_EQ(old.getGratDef().getInterval(BORDER_ENUM::LONGITUDE), 15 * kMinute);
+    EXPECT_EQ(old.getStyleScope().getLatLimit(), 80 * kDegree);
+    const std::string message = "Error " + std::to_string(status::kBadLatLon) + "PeckedLatInterval line number 10";
+    EXPECT_NE(opened->log.find(message), std::string::npos) << opened->log;
+}
+
+TEST(LegacyStyleFile, ReadsALastLineWithoutALineEndAndSkipsOverLongLines) {
+    const std::string longLine = " Junk=" + std::string(300, 'x') + "\n";
+    const auto opened = openText("#ORVENGeogBorderStyleFile2.3#\n[Style]\n" + longLine + "Name=Last");
+    ASSERT_EQ(opened->status, 0);
+    ASSERT_EQ(opened->styles.size(), 1u);
+    EXPECT_EQ(opened->styles.front()->getName().utf8(), "Last");
+    const std::string message = "Line 3 is longer than 255 characters and is ignored";
+    EXPECT_NE(opened->log.find(message), std::string::npos) << opened->log;
+    EXPECT_EQ(opened->log.find(message), opened->log.rfind(message)) << "once only";
+
+    EXPECT_EQ(openText("#ORVENGeogBorderStyleFile2.3#")->status, status::kNotAStyleFile);
+}
+
+TEST(LegacyStyleFile, RefusesWhatIsNoStyleFile) {
+    const TempFolder folder;
+    ORVENGeogBorderStyleFile file;
+    ORVENUString log = "earlier. ";
+    bool readOnly = false;
+    EXPECT_EQ(file.open("", log, readOnly, false), status::kEmptyFileName);
+    EXPECT_EQ(log.utf8(), "earlier. Empty style file name");
+    EXPECT_EQ(file.open(folder.path("missing"), log, readOnly, false), status::kFileErrorBase + 2);
+
+    const std::string path = folder.write("plain.bsd", "[Style]\nName=x\n");
+    log.clear();
+    EXPECT_EQ(file.open(path, log, readOnly, false), status::kNotAStyleFile);
+    EXPECT_EQ(log.utf8(), path + " is not ORVENGeogBorderStyleFile");
+    EXPECT_EQ(file.getStyles().getNumOfStyles(), 0);
+}
+
+TEST(LegacyStyleFile, NamesItsFilesByTheirLastComponent) {
+    const ORVENGeogBorderStyleFile file;
+    for (const auto& [given, expected] :
+         std::vector<std::pair<const char*, const char*>>{{"a.bsd", "a.bsd"},
+                                                          {"a", "a.bsd"},
+                                                          {"a.bsd.old", "a.bsd"},
+                                                          {"border1.bsf", "border1.bsf.bsd"},
+                                                          {"old.bsd.d/styles", "old.bsd.d/styles.bsd"},
+                                                          {"old.bsd.d/x.bsd.bak", "old.bsd.d/x.bsd"}}) {
+        ORVENUString corrected;
+        file.getCorrectFileName(given, corrected);
+        EXPECT_EQ(corrected.utf8(), expected);
+    }
+}
+
+TEST(LegacyStyleFile, KeepsEveryStoredValueOfEachKindThroughASave) {
+    ORVENGeogBorderStyleFile original;
+    original.addStyle(offDefaultStandardStyle(), nullptr);
+    original.addStyle(offDefaultStripStyle(), nullptr);
+    original.addStyle(offDefaultArcticStyle(), nullptr);
+    const std::string written = savedText(original);
+
+    for (const bool withDecimalComma : {false, true}) {
+        std::optional<DecimalCommaLocale> locale;
+        if (withDecimalComma) locale.emplace();
+        const auto opened = openText(written);
+        ASSERT_EQ(opened->status, 0);
+        EXPECT_EQ(opened->log, "");
+        ASSERT_EQ(opened->styles.size(), 3u);
+        EXPECT_EQ(savedText(opened->file), written) << "with a decimal comma: " << withDecimalComma;
+    }
+
+    const auto opened = openText(written);
+    const auto& arctic = styleNamed<ORVENGeogArcticBorderStyle>(*opened, "Polar");
+    EXPECT_EQ(arctic.getTickingLineDef(BORDER_ENUM::LATITUDE).getCentreLine().utf8(), "80-00-00.0N");
+    EXPECT_EQ(arctic.getTickingLineDef(BORDER_ENUM::LONGITUDE).getNumOfItems(), 2);
+    EXPECT_EQ(styleNamed<ORVENGeogStandardBorderStyle>(*opened, "Harbour, 1:12 500").getTickDefCol().extendPicTick(),
+              true);
+    EXPECT_NE(written.find(" Latitude=ArcticCircle,45-30-00.5S\n"), std::string::npos);
+}
+
+TEST(LegacyStyleFile, RefusesToWriteWhatItCouldNotReadBack) {
+    const TempFolder folder;
+    const std::string path = folder.write("kept.bsd", "old contents");
+    for (const char* name : {"two\nlines", "a=b"}) {
+        ORVENGeogBorderStyleFile file;
+        ORVENGeogStripBorderStyle style;
+        style.setName(name);
+        file.addStyle(style, nullptr);
+        ORVENUString log;
+        EXPECT_EQ(file.saveAs(path, log), status::kLineTooLong) << name;
+        EXPECT_EQ(contentsOf(path), "old contents");
+    }
+    ORVENGeogBorderStyleFile file;
+    file.addStyle(offDefaultStandardStyle(), nullptr);
+    expectFailedSavesLeaveTheFileWhole("styles.bsd", [&](const std::string& target) {
+        ORVENUString log;
+        return file.saveAs(target, log);
+    });
+}
+
+TEST(LegacyStyleFile, SavesUnderItsDefaultName) {
+    const TempFolder folder;
+    const auto here = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    ORVENGeogBorderStyleFile file;
+    ORVENUString log;
+    const long status = file.save(log);
+    std::filesystem::current_path(here);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(contentsOf(folder.path("border1.bsf.bsd")), "#ORVENGeogBorderStyleFile2.3#\n\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.path("border1.bsf")));
+}
+
+TEST(LegacyLocalStyleFile, ReadsAndKeepsTheChartsCornersAndLastStyle) {
+    const std::string text = R"(#ORVENGeogBorderStyleFile2.3#
+[BorderParameters]
+SECornerXY=100.5, 200.25
+NWCornerLatLong=45-00-00.0N
+SWCornerLatLong=43-00-00.5N, 005-04-00.0E
+LastStyleName=Harbour
+[Style]
+Name=Harbour
+)";
+    const TempFolder folder;
+    ORVENGeogBorderStyleLocalFile file;
+    ORVENUString log;
+    bool readOnly = true;
+    ASSERT_EQ(file.open(folder.write("local.bsd", text), log, readOnly, false), 0);
+    EXPECT_FALSE(readOnly);
+    EXPECT_EQ(log.utf8().find("NWCornerLatLong has invalid value and is ignored at line 4"), 0u);
+    EXPECT_EQ(file.getStyles().getNumOfStyles(), 1);
+    EXPECT_EQ(file.getLastStyleName().utf8(), "Harbour");
+    double x = 0, y = 0;
+    file.getCorners().getCornerXY(BORDER_ENUM::SE, x, y);
+    EXPECT_EQ(std::pair(x, y), std::pair(100.5, 200.25));
+    EXPECT_FALSE(file.getCorners().isCornerSet(BORDER_ENUM::NW));
+
+    // Saved and read again, the corners keep their forms, also where the locale writes a decimal comma.
+    const DecimalCommaLocale locale;
+    ASSERT_EQ(file.saveAs(folder.path("again"), log), 0);
+    ORVENBorderCorners corners;
+    ORVENUString lastStyle;
+    ASSERT_EQ(ORVENGeogBorderStyleLocalFile().loadBorderParms(folder.path("again"), log, corners, lastStyle), 0);
+    EXPECT_EQ(lastStyle.utf8(), "Harbour");
+    EXPECT_TRUE(corners.isCornerXYType(BORDER_ENUM::SE));
+    ORVENUString latitude, longitude;
+    corners.getCornerLatLon(BORDER_ENUM::SW, latitude, longitude);
+    EXPECT_EQ(latitude.utf8() + " " + longitude.utf8(), "43-00-00.5N 005-04-00.0E");
+
+    const std::string arctic = replaced(text, "[BorderParameters]\n", "[BorderParameters]\nType=ArcticChart\n");
+    EXPECT_EQ(ORVENGeogBorderStyleLocalFile().open(folder.write("arctic.bsd", arctic), log, readOnly, false), 2);
+}
+
+}  // namespace
