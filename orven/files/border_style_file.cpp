@@ -111,8 +111,11 @@ long ORVENGeogBorderStyleFile::saveText(const ORVENUString& corrected, const std
     const bool existed = exist(corrected);
     if (const long result = llFormatter::checkFileWrite(corrected)) return result;
     const long result = saveFile(corrected, bytes);
-    // The trial open created a missing file; a failed save mustn't leave it behind, empty.
-    if (result && !existed) std::remove(corrected.utf8().c_str());
+    if (result) {
+        say((existed ? "Failed to open " : "Failed to create ") + corrected);
+        // The trial open created the missing file; a failed save mustn't leave it behind, empty.
+        if (!existed) std::remove(corrected.utf8().c_str());
+    }
     return result;
 }
 
