@@ -127,9 +127,9 @@ bool StandardStyleChecks::validateLabelOffset(double offset) const {
 }
 
 void StandardStyleChecks::setLength(TICK_TYPE type, double length) const {
-    ORVENGeogBorderTickDefCol ticks = style_.getTickDefCol();
-    ticks[type].setLength(length);
-    style_.setTickDefCol(ticks);
+    ORVENGeogBorderTickDef def = tick(type);
+    def.setLength(length);
+    style_.setTickDef(type, def);
 }
 
 bool StandardStyleChecks::checkNewTickLength(TICK_TYPE type, double length) const {

@@ -68,11 +68,7 @@ bool ORVENGeogArcticBorderStyler::enableTicks(TICK_TYPE type, bool isOn, const O
         DisplaylogMessage();
         return false;
     }
-    return apply(def, isOn, [&](const auto& own) {
-        ORVENGeogBorderTickDefCol ticks = style_.getTickDefCol();
-        ticks[type] = own;
-        style_.setTickDefCol(ticks);
-    });
+    return apply(def, isOn, [&](const auto& own) { style_.setTickDef(type, own); });
 }
 
 bool ORVENGeogArcticBorderStyler::enableHalfTicks(bool isOn, const ORVENGeogBorderTickDef& def,
@@ -99,11 +95,7 @@ bool ORVENGeogArcticBorderStyler::switchOnTicks(TICK_TYPE type, ORVENUString& lo
 
 bool ORVENGeogArcticBorderStyler::switchOffTicks(TICK_TYPE type, ORVENUString& log) const {
     const LogLease lease(*this, log);
-    ORVENGeogBorderTickDefCol ticks = style_.getTickDefCol();
-    return apply(ticks[type], false, [&](const auto& own) {
-        ticks[type] = own;
-        style_.setTickDefCol(ticks);
-    });
+    return apply(style_.getTickDefCol()[type], false, [&](const auto& own) { style_.setTickDef(type, own); });
 }
 
 bool ORVENGeogArcticBorderStyler::disableAllTicks(ORVENUString& log) const {
@@ -127,9 +119,7 @@ bool ORVENGeogArcticBorderStyler::setTickDefCol(const ORVENGeogBorderTickDefCol&
     const auto run = [&](TICK_TYPE type, bool isOn) {
         if (isOn ? switchOnTicks(type, log) : switchOffTicks(type, log)) return;
         result = false;
-        ORVENGeogBorderTickDefCol restored = style_.getTickDefCol();
-        restored[type] = kept[type];
-        style_.setTickDefCol(restored);
+        style_.setTickDef(type, kept[type]);
     };
     for (const TICK_TYPE type : kOwnChecks) {
         if (ticks[type].isEnabled()) run(type, true);

@@ -4,10 +4,9 @@ using namespace orven;
 using namespace BORDER_ENUM;
 
 bool ORVENGeogStandardBorderStyler::storeTicks(TICK_TYPE type, bool isOn, const ORVENGeogBorderTickDef& def) const {
-    ORVENGeogBorderTickDefCol ticks = style_.getTickDefCol();
-    ticks[type] = def;
-    ticks[type].enable(isOn);
-    style_.setTickDefCol(ticks);
+    ORVENGeogBorderTickDef own = def;
+    own.enable(isOn);
+    style_.setTickDef(type, own);
     return true;
 }
 
