@@ -556,6 +556,17 @@ TEST(Stylers, KnowTheExtentOfTheirChart) {
     expectCornersOfType(strip, XY);
 }
 
+TEST(StandardStyler, AllowsANeatlineFrameForEachKindOfTickBesideIt) {
+    const Chart chart = harbour();
+    for (const auto& [full, half, allowed] : {std::tuple(true, true, 2L), std::tuple(true, false, 1L),
+                                              std::tuple(false, true, 1L), std::tuple(false, false, 0L)}) {
+        const ORVENGeogStandardBorderStyler styler(chart.map, chart.corners);
+        styler.enableFullTicks(full, tickDef(kMinute, 2.0));
+        styler.enableHalfTicks(half, tickDef(kMinute, 1.0), false);
+        EXPECT_EQ(styler.getNumOfNeatFramesAllowed(), allowed) << full << half;
+    }
+}
+
 TEST(StandardStyler, AlignsTheGraticuleWithTheTicks) {
     using Ticks = std::vector<std::pair<TICK_TYPE, ORVENGeogBorderTickDef>>;
     const auto seconds = [](long count) { return count * kSecond; };
