@@ -85,6 +85,10 @@ public:
     long setHalfTickDef(const ORVENGeogBorderTickDef& def) const { return store(tickDefCol_.halfTickDef, def); }
     long setFullTickDef(const ORVENGeogBorderTickDef& def) const { return store(tickDefCol_.fullTickDef, def); }
     long setExtTickDef(const ORVENGeogBorderTickDef& def) const { return store(tickDefCol_.extTickDef, def); }
+    /// The definition of any kind of tick.
+    long setTickDef(BORDER_ENUM::TICK_TYPE type, const ORVENGeogBorderTickDef& def) const {
+        return store(tickDefCol_[type], def);
+    }
     const bool& isHalfTickDefEnabled() const { return getHalfTickDef().isEnabled(); }
     const bool& isFullTickDefEnabled() const { return getFullTickDef().isEnabled(); }
     const bool& isExtTickDefEnabled() const { return getExtTickDef().isEnabled(); }

@@ -120,6 +120,11 @@ inline constexpr long kBadValue = 110766;
 /// A style of the XML definition file has no key or kind, or an element that cannot be read.
 inline constexpr long kBadStyleContent = 110779;
 
+// Stylers
+
+/// A style cannot be given an empty name.
+inline constexpr long kEmptyStyleName = 110781;
+
 // Grids
 
 /// The grid has no line of constant Y to label.
