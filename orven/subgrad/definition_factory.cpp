@@ -46,8 +46,8 @@ bool SubGradDefinitionFactory::changeSubGradDefKey(const ORVENUString& oldName, 
 
 long SubGradDefinitionFactory::getAvailableDefinitions(ORVENArray<ORVENUString>& names,
                                                        const CORVENGeogUserScope* chart) const {
-    ORVENArray<ORVENUString> found = definitions_.keysWhere(
-        [&](const SubGradDefinition& record) { return !chart || record.scope.satisfy(*chart); });
+    ORVENArray<ORVENUString> found =
+        definitions_.keysWhere([&](const SubGradDefinition& record) { return !chart || record.scope.satisfy(*chart); });
     if (!found.empty()) names = std::move(found);
     return status::kOk;
 }
@@ -75,11 +75,11 @@ long SubGradDefinitionFactory::getSubGradDefinition(ORVENSpatialDataSet& dataSet
 }
 
 long SubGradDefinitionFactory::makeFeature(const SubGradDefinition& record, ORVENSpatialDataSet& dataSet,
-                                           const Polyline& points, HEMISPHERE_TYPE type,
-                                           const CGlobalLabelDef& symbols, ORVENSpoTType<ORVENSubGrad>& handle) const {
+                                           const Polyline& points, HEMISPHERE_TYPE type, const CGlobalLabelDef& symbols,
+                                           ORVENSpoTType<ORVENSubGrad>& handle) const {
     handle.reset();
     handle.reset(new ORVENSubGrad(dataSet, ORVENTextualAttributes("ORVENSubGrad"), points, record.name, type,
-                                  record.tickDirection, record.fullTickDef, record.halfTickDef,
-                                  record.extendedTickDef, record.baselineDef, record.scope, symbols));
+                                  record.tickDirection, record.fullTickDef, record.halfTickDef, record.extendedTickDef,
+                                  record.baselineDef, record.scope, symbols));
     return status::kOk;
 }

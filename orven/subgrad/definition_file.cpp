@@ -17,8 +17,9 @@ constexpr double kSupportedVersion = 2.1;
 constexpr double kFirstVersionWithExtendedTicks = 2.0;
 
 constexpr Word<HEMISPHERE_TYPE> kTypes[] = {{"Latitude", LATITUDE}, {"Longitude", LONGITUDE}};
-constexpr Word<ORVENSubGrad::SubGradDirection> kDirections[] = {
-    {"RIGHT_OVER", ORVENSubGrad::RIGHT_OVER}, {"LEFT_UNDER", ORVENSubGrad::LEFT_UNDER}, {"CENTRE", ORVENSubGrad::CENTRE}};
+constexpr Word<ORVENSubGrad::SubGradDirection> kDirections[] = {{"RIGHT_OVER", ORVENSubGrad::RIGHT_OVER},
+                                                                {"LEFT_UNDER", ORVENSubGrad::LEFT_UNDER},
+                                                                {"CENTRE", ORVENSubGrad::CENTRE}};
 constexpr Word<TICK_TYPE> kTickWords[] = {
     {"FullTick", FULL_TICK}, {"HalfTick", HALF_TICK}, {"ExtendedTick", EXTENDED_TICK}};
 constexpr Word<LABEL_SECTION> kSections[] = {{"Degree", DEGREES}, {"Minute", MINUTES}, {"Second", SECONDS}};

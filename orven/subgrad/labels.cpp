@@ -20,10 +20,9 @@ bool labels(const SubGradLabelDef& def, LABEL_SECTION section, long position) {
 }
 
 bool labelsAny(const SubGradTickDef& def, long position) {
-    return def.isEnabled() && std::any_of(std::begin(kLabelSections), std::end(kLabelSections),
-                                          [&](LABEL_SECTION section) {
-                                              return labels(def.getLabelDef(section), section, position);
-                                          });
+    return def.isEnabled() &&
+           std::any_of(std::begin(kLabelSections), std::end(kLabelSections),
+                       [&](LABEL_SECTION section) { return labels(def.getLabelDef(section), section, position); });
 }
 
 /// Without a leading zero unless the definition asks for one; a degree part keeps two digits then.
@@ -42,9 +41,8 @@ long ORVENSubGrad::makeLabelGeom(const Polyline& points) {
 }
 
 long ORVENSubGrad::makeLabelGeom(const Polyline& points, NameList& fullDegree, NameList& fullMinute,
-                                 NameList& fullSecond, NameList& halfDegree, NameList& halfMinute,
-                                 NameList& halfSecond, NameList& extendedDegree, NameList& extendedMinute,
-                                 NameList& extendedSecond) {
+                                 NameList& fullSecond, NameList& halfDegree, NameList& halfMinute, NameList& halfSecond,
+                                 NameList& extendedDegree, NameList& extendedMinute, NameList& extendedSecond) {
     NameList* const lists[3][3] = {{&halfDegree, &halfMinute, &halfSecond},
                                    {&fullDegree, &fullMinute, &fullSecond},
                                    {&extendedDegree, &extendedMinute, &extendedSecond}};
@@ -92,9 +90,8 @@ long ORVENSubGrad::addLabelGeom(const SubGradTickDef& tickDef, LABEL_SECTION sec
     return status::kOk;
 }
 
-bool ORVENSubGrad::getLabelData(const SubGradTickDef& tickDef, const SubGradLabelDef& labelDef,
-                                LABEL_SECTION section, long position, double fixed, ORVENUString& text,
-                                ORVENArray<double>& ends) const {
+bool ORVENSubGrad::getLabelData(const SubGradTickDef& tickDef, const SubGradLabelDef& labelDef, LABEL_SECTION section,
+                                long position, double fixed, ORVENUString& text, ORVENArray<double>& ends) const {
     if (!tickDef.isEnabled() || !labelDef.isEnabled()) return false;
 
     // Labels of more prominent ticks win. A definition never gives way to itself, whatever its tick type says.
@@ -107,8 +104,9 @@ bool ORVENSubGrad::getLabelData(const SubGradTickDef& tickDef, const SubGradLabe
         return false;
 
     // The most significant section wins.
-    const auto* winner = std::find_if(std::begin(kLabelSections), std::end(kLabelSections),
-                                      [&](LABEL_SECTION each) { return labels(tickDef.getLabelDef(each), each, position); });
+    const auto* winner = std::find_if(std::begin(kLabelSections), std::end(kLabelSections), [&](LABEL_SECTION each) {
+        return labels(tickDef.getLabelDef(each), each, position);
+    });
     if (winner == std::end(kLabelSections) || *winner != section) return false;
     if (!tickEnds(position, fixed, tickDef.getLength(), ends)) return false;
 

@@ -7,8 +7,7 @@
 using namespace orven;
 using namespace BORDER_ENUM;
 
-long ORVENSubGrad::Span::of(const ORVENCoordSystem& system, HEMISPHERE_TYPE type, const Polyline& points,
-                            Span& span) {
+long ORVENSubGrad::Span::of(const ORVENCoordSystem& system, HEMISPHERE_TYPE type, const Polyline& points, Span& span) {
     if (points.empty()) return status::kBadBaseline;
     Vector first, last;
     if (const long result = toLonLat(system, Vector(points.front()), first)) return result;
@@ -19,8 +18,7 @@ long ORVENSubGrad::Span::of(const ORVENCoordSystem& system, HEMISPHERE_TYPE type
     span.fixed = coordinateOf(otherThan(type), first);
     span.from = coordinateOf(type, first);
     // The baseline runs through 180 degrees just where its densified parallel does.
-    span.to = type == LONGITUDE ? unwrappedLongitude(first.x, last.x, ORVENBorderCorners::crossingDateLine())
-                                : last.y;
+    span.to = type == LONGITUDE ? unwrappedLongitude(first.x, last.x, ORVENBorderCorners::crossingDateLine()) : last.y;
     return status::kOk;
 }
 

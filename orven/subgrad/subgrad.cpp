@@ -71,8 +71,8 @@ long ORVENSubGrad::makeBaseline(Point first, Point second, Polyline& densified) 
     if (!dataSet) return status::kNoDataSet;
     const ORVENCoordSystem& system = dataSet->getCoordSystem();
     if (const long result = endOnLine(system, subGradType_, first, second)) return result;
-    const auto curve = subGradType_ == LATITUDE ? ORVENNeatlineCurveUtil::curveLongitudeXY
-                                                : ORVENNeatlineCurveUtil::curveLatitudeXY;
+    const auto curve =
+        subGradType_ == LATITUDE ? ORVENNeatlineCurveUtil::curveLongitudeXY : ORVENNeatlineCurveUtil::curveLatitudeXY;
     return curve(system, first, second, dataSet->getScale(), ORVENBorderCorners::crossingDateLine(), densified);
 }
 

@@ -41,8 +41,8 @@ public:
                  const ORVENGeogBorderStyleScope& scope, const CGlobalLabelDef& localSettings);
     /// A latitude graduation with full ticks and a baseline, through the middle of `cover` from its bottom to its top,
     /// which becomes its cover. Until then `points`, undensified, are its baseline.
-    ORVENSubGrad(ORVENSpatialDataSet& dataSet, const ORVENTextualAttributes& textualAttributes,
-                 const ORVENCover& cover, const orven::Polyline& points);
+    ORVENSubGrad(ORVENSpatialDataSet& dataSet, const ORVENTextualAttributes& textualAttributes, const ORVENCover& cover,
+                 const orven::Polyline& points);
     /// Copies the definitions. The copy is not registered, and its geometry is made through the middle of its cover,
     /// whatever the source's baseline was.
     ORVENSubGrad(const ORVENSubGrad& other);
@@ -152,9 +152,9 @@ public:
     /// Remakes the nine label lists. Only a refused walk is passed on; a label that can't be placed is left out.
     long makeLabelGeom(const orven::Polyline& points);
     /// Empties and fills the given lists, in the order of the getters.
-    long makeLabelGeom(const orven::Polyline& points, NameList& fullDegree, NameList& fullMinute,
-                       NameList& fullSecond, NameList& halfDegree, NameList& halfMinute, NameList& halfSecond,
-                       NameList& extendedDegree, NameList& extendedMinute, NameList& extendedSecond);
+    long makeLabelGeom(const orven::Polyline& points, NameList& fullDegree, NameList& fullMinute, NameList& fullSecond,
+                       NameList& halfDegree, NameList& halfMinute, NameList& halfSecond, NameList& extendedDegree,
+                       NameList& extendedMinute, NameList& extendedSecond);
 
     /// The tick of that type at `position`, from the baseline outward: x and y of its two ends. False when a more
     /// prominent type claims the position, none claims it, or the tick has no direction there. `fixed` is the
@@ -197,8 +197,7 @@ private:
                       NameList& list) const;
     /// The two ends of a tick at the position, by the tick direction.
     bool tickEnds(long position, double fixed, double lengthMM, ORVENArray<double>& ends) const;
-    ORVENType<ORVENText> labelText(const SubGradLabelDef& def, BORDER_ENUM::LABEL_SECTION section,
-                                   long position) const;
+    ORVENType<ORVENText> labelText(const SubGradLabelDef& def, BORDER_ENUM::LABEL_SECTION section, long position) const;
     long placeLabel(const SubGradLabelDef& def, const ORVENArray<double>& ends, ORVENType<ORVENText>& text,
                     orven::PlacedLabels& placed) const;
 
