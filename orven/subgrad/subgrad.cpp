@@ -11,15 +11,15 @@ namespace {
 
 bool isPoint(const Point& point) { return point.size() == 2; }
 
-/// The other end of a baseline from `first`: on its meridian, or on its parallel, as far as `second` reaches.
-long endOnLine(const ORVENCoordSystem& system, HEMISPHERE_TYPE type, const Point& first, Point& second) {
+/// Moves `point` onto the meridian, or the parallel, of `through`, keeping its own latitude or longitude.
+long moveOntoLineOf(const ORVENCoordSystem& system, HEMISPHERE_TYPE type, const Point& through, Point& point) {
     const size_t held = type == LATITUDE ? 0 : 1;
-    second[held] = first[held];
-    Point firstLonLat = first, secondLonLat = second;
-    llFormatter::xy2ll(system, first[0], first[1], firstLonLat[0], firstLonLat[1]);
-    llFormatter::xy2ll(system, second[0], second[1], secondLonLat[0], secondLonLat[1]);
-    secondLonLat[held] = firstLonLat[held];
-    return llFormatter::ll2xy(system, secondLonLat[0], secondLonLat[1], second[0], second[1]);
+    point[held] = through[held];
+    Point throughLonLat = through, lonLat = point;
+    llFormatter::xy2ll(system, through[0], through[1], throughLonLat[0], throughLonLat[1]);
+    llFormatter::xy2ll(system, point[0], point[1], lonLat[0], lonLat[1]);
+    lonLat[held] = throughLonLat[held];
+    return llFormatter::ll2xy(system, lonLat[0], lonLat[1], point[0], point[1]);
 }
 
 }  // namespace
@@ -66,11 +66,13 @@ ORVENSubGrad::ORVENSubGrad(const ORVENSubGrad& other)
     if (const ORVENCover* cover = getCover()) updateGeom(ORVENCover(*cover));
 }
 
-long ORVENSubGrad::makeBaseline(Point first, Point second, Polyline& densified) const {
+long ORVENSubGrad::makeBaseline(const Point& through, Point first, Point second, Polyline& densified) const {
     const ORVENSpatialDataSet* dataSet = getSpatialDataSet();
     if (!dataSet) return status::kNoDataSet;
     const ORVENCoordSystem& system = dataSet->getCoordSystem();
-    if (const long result = endOnLine(system, subGradType_, first, second)) return result;
+    for (Point* end : {&first, &second}) {
+        if (const long result = moveOntoLineOf(system, subGradType_, through, *end)) return result;
+    }
     const auto curve =
         subGradType_ == LATITUDE ? ORVENNeatlineCurveUtil::curveLongitudeXY : ORVENNeatlineCurveUtil::curveLatitudeXY;
     return curve(system, first, second, dataSet->getScale(), ORVENBorderCorners::crossingDateLine(), densified);
@@ -92,7 +94,7 @@ long ORVENSubGrad::updateGeom(const Polyline& points) {
     if (points.size() < 2 || !isPoint(points[0]) || !isPoint(points[1])) return status::kBadBaselinePoints;
 
     Polyline densified;
-    if (const long result = makeBaseline(points[0], points[1], densified)) return result;
+    if (const long result = makeBaseline(points[0], points[0], points[1], densified)) return result;
     replaceBaseline(densified);
     return makeTicksAndLabels(densified);
 }
@@ -100,14 +102,14 @@ long ORVENSubGrad::updateGeom(const Polyline& points) {
 long ORVENSubGrad::updateGeom(const ORVENCover& cover) {
     if (!getSpatialDataSet()) return status::kNoDataSet;
     const Vector centre = cover.getCentre();
-    // From the bottom edge to the top one, or from the left edge to the right one. Where meridians lean, as on a conic
-    // chart, the baseline keeps to the meridian of its first end, as the ticks do.
+    // From the bottom edge to the top one, or from the left edge to the right one, along the meridian or the parallel
+    // of the centre. Where these curve or lean, as on a conic chart, its ends lie near the edges and not on them.
     const bool alongMeridian = subGradType_ == LATITUDE;
     const Point first = alongMeridian ? Point{centre.x, cover.getMinY()} : Point{cover.getMinX(), centre.y};
     const Point second = alongMeridian ? Point{centre.x, cover.getMaxY()} : Point{cover.getMaxX(), centre.y};
 
     Polyline densified;
-    if (const long result = makeBaseline(first, second, densified)) return result;
+    if (const long result = makeBaseline(centre.toPoint(), first, second, densified)) return result;
     if (densified.size() < 2) return status::kBadBaseline;
     replaceBaseline(densified);
     if (baseline_->isNotOk()) return status::kBadBaseline;

@@ -57,8 +57,8 @@ public:
     /// and a failure before the ticks changes nothing. Gives `status::kTooManyPositions` when ticks or labels would be
     /// too many, and passes on no other failure of theirs.
     long updateGeom(const orven::Polyline& points);
-    /// The same through the middle of the cover, from edge to edge; the cover becomes the graduation's, as with
-    /// `setCover`, and only when that succeeds are the ticks and labels made.
+    /// The same along the meridian or parallel through the middle of the cover, from edge to edge; the cover becomes
+    /// the graduation's, as with `setCover`, and only when that succeeds are the ticks and labels made.
     long updateGeom(const ORVENCover& cover);
     /// Takes a copy of the cover and tells the data set: as a new feature the first time, as a changed cover after.
     long setCover(const ORVENCover& cover);
@@ -187,7 +187,9 @@ private:
     struct Span;
 
     const LineList& ticksWithPen(BORDER_ENUM::TICK_TYPE type, ORVENPen& pen) const;
-    long makeBaseline(orven::Point first, orven::Point second, orven::Polyline& densified) const;
+    /// The densified meridian, or parallel, of `through` from the latitude, or longitude, of one end to the other's.
+    long makeBaseline(const orven::Point& through, orven::Point first, orven::Point second,
+                      orven::Polyline& densified) const;
     void replaceBaseline(orven::Polyline densified);
     long makeTicksAndLabels(const orven::Polyline& points);
 
