@@ -147,7 +147,7 @@ public:
 
     /// Remakes the three tick lists. A tick that can't be made ends the pass with its status.
     long makeTickMarkGeom(const orven::Polyline& points);
-    /// Empties and fills the given lists.
+    /// Appends to the given lists.
     long makeTickMarkGeom(const orven::Polyline& points, LineList& half, LineList& full, LineList& extended);
     /// Remakes the nine label lists. Only a refused walk is passed on; a label that can't be placed is left out.
     long makeLabelGeom(const orven::Polyline& points);

@@ -28,12 +28,12 @@ long vectorToward(const ORVENSpatialDataSet* dataSet, HEMISPHERE_TYPE toward, Ve
 }  // namespace
 
 long ORVENSubGrad::makeTickMarkGeom(const Polyline& points) {
+    for (LineList& list : ticks_) list.clear();
     return makeTickMarkGeom(points, ticks_[HALF_TICK], ticks_[FULL_TICK], ticks_[EXTENDED_TICK]);
 }
 
 long ORVENSubGrad::makeTickMarkGeom(const Polyline& points, LineList& half, LineList& full, LineList& extended) {
     LineList* const lists[] = {&half, &full, &extended};
-    for (LineList* list : lists) list->clear();
     const ORVENSpatialDataSet* dataSet = getSpatialDataSet();
     if (!dataSet) return status::kNoDataSet;
     if (std::none_of(tickDefs_.begin(), tickDefs_.end(), [](const auto& def) { return def.isEnabled(); }))
