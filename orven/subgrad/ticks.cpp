@@ -64,8 +64,6 @@ long ORVENSubGrad::addTickGeom(TICK_TYPE type, const Span& span, LineList& list)
 
 bool ORVENSubGrad::getTickData(HEMISPHERE_TYPE, TICK_TYPE tickType, long position, double fixed,
                                ORVENArray<double>& ends) const {
-    const auto isTheType = [&](TICK_TYPE type) { return type == tickType; };
-    if (std::none_of(std::begin(kGraduationTicks), std::end(kGraduationTicks), isTheType)) return false;
     for (const TICK_TYPE type : {EXTENDED_TICK, FULL_TICK, HALF_TICK}) {
         if (claims(tickDefs_[type], position)) {
             return type == tickType && tickEnds(position, fixed, tickDefs_[type].getLength(), ends);
@@ -75,12 +73,13 @@ bool ORVENSubGrad::getTickData(HEMISPHERE_TYPE, TICK_TYPE tickType, long positio
 }
 
 bool ORVENSubGrad::tickEnds(long position, double fixed, double lengthMM, ORVENArray<double>& ends) const {
-    const ORVENSpatialDataSet& dataSet = *getSpatialDataSet();
+    const ORVENSpatialDataSet* dataSet = getSpatialDataSet();
+    if (!dataSet) return false;
     const Vector lonLat = lonLatOf(subGradType_, degreesOf(position), fixed);
     Vector xy, across;
     // A latitude graduation's ticks run along their parallel, a longitude graduation's along their meridian.
-    if (toXY(dataSet.getCoordSystem(), lonLat, xy) ||
-        tickVector(dataSet, otherThan(subGradType_), lonLat, xy, lengthMM * dataSet.mmOnMapToUserFactor(), across))
+    if (toXY(dataSet->getCoordSystem(), lonLat, xy) ||
+        tickVector(*dataSet, otherThan(subGradType_), lonLat, xy, lengthMM * dataSet->mmOnMapToUserFactor(), across))
         return false;
 
     // From the baseline outward; a tick across it runs the way of growing latitude or longitude.
