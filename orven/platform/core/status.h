@@ -139,6 +139,8 @@ inline constexpr long kBadScalingLatitude = 110812;
 
 /// The densified baseline has fewer than two points.
 inline constexpr long kBadBaseline = 110813;
+/// A baseline is given fewer than two points, or a point without exactly two coordinates.
+inline constexpr long kBadBaselinePoints = 110978;
 
 // The start-up file
 

@@ -1,0 +1,109 @@
+#include "orven/model/geometry/densify.h"
+#include "orven/model/geometry/tick_vector.h"
+#include "orven/model/ll_formatter.h"
+#include "orven/subgrad/span.h"
+
+using namespace orven;
+using namespace BORDER_ENUM;
+
+namespace {
+
+/// Those of a graduation, in the order of its lists.
+constexpr TICK_TYPE kGraduationTicks[] = {HALF_TICK, FULL_TICK, EXTENDED_TICK};
+
+bool claims(const SubGradTickDef& def, long position) {
+    return def.isEnabled() && isMultipleOf(position, def.getInterval());
+}
+
+long vectorToward(const ORVENSpatialDataSet* dataSet, HEMISPHERE_TYPE toward, Vector lonLat, Vector xy, double length,
+                  double& dx, double& dy) {
+    Vector vector;
+    if (!dataSet) return status::kNoDataSet;
+    if (const long result = tickVector(*dataSet, toward, lonLat, xy, length, vector)) return result;
+    dx = vector.x;
+    dy = vector.y;
+    return status::kOk;
+}
+
+}  // namespace
+
+long ORVENSubGrad::makeTickMarkGeom(const Polyline& points) {
+    for (LineList& list : ticks_) list.clear();
+    return makeTickMarkGeom(points, ticks_[HALF_TICK], ticks_[FULL_TICK], ticks_[EXTENDED_TICK]);
+}
+
+long ORVENSubGrad::makeTickMarkGeom(const Polyline& points, LineList& half, LineList& full, LineList& extended) {
+    LineList* const lists[] = {&half, &full, &extended};
+    const ORVENSpatialDataSet* dataSet = getSpatialDataSet();
+    if (!dataSet) return status::kNoDataSet;
+    if (std::none_of(tickDefs_.begin(), tickDefs_.end(), [](const auto& def) { return def.isEnabled(); }))
+        return status::kOk;
+
+    Span span;
+    if (const long result = Span::of(dataSet->getCoordSystem(), subGradType_, points, span)) return result;
+    for (const TICK_TYPE type : kGraduationTicks) {
+        if (!tickDefs_[type].isEnabled()) continue;
+        if (const long result = addTickGeom(type, span, *lists[type])) return result;
+    }
+    return status::kOk;
+}
+
+long ORVENSubGrad::addTickGeom(TICK_TYPE type, const Span& span, LineList& list) const {
+    // Each type walks its own multiples, which need not be multiples of another type's interval.
+    long failure = status::kOk;
+    const long walked = span.forEachMultiple(tickDefs_[type].getInterval(), [&](long position) {
+        ORVENArray<double> ends;
+        if (failure || !getTickData(span.type, type, position, span.fixed, ends)) return;
+        auto line = std::make_unique<ORVENLineGeometry>(getSpatialDataSet()->getCoordSystem(),
+                                                        Polyline{{ends[0], ends[1]}, {ends[2], ends[3]}});
+        failure = line->getStatus();
+        if (!failure) list.push_back(std::move(line));
+    });
+    return walked ? walked : failure;
+}
+
+bool ORVENSubGrad::getTickData(HEMISPHERE_TYPE, TICK_TYPE tickType, long position, double fixed,
+                               ORVENArray<double>& ends) const {
+    for (const TICK_TYPE type : {EXTENDED_TICK, FULL_TICK, HALF_TICK}) {
+        if (claims(tickDefs_[type], position)) {
+            return type == tickType && tickEnds(position, fixed, tickDefs_[type].getLength(), ends);
+        }
+    }
+    return false;
+}
+
+bool ORVENSubGrad::tickEnds(long position, double fixed, double lengthMM, ORVENArray<double>& ends) const {
+    const ORVENSpatialDataSet* dataSet = getSpatialDataSet();
+    if (!dataSet) return false;
+    const Vector lonLat = lonLatOf(subGradType_, degreesOf(position), fixed);
+    Vector xy, across;
+    // A latitude graduation's ticks run along their parallel, a longitude graduation's along their meridian.
+    if (toXY(dataSet->getCoordSystem(), lonLat, xy) ||
+        tickVector(*dataSet, otherThan(subGradType_), lonLat, xy, lengthMM * dataSet->mmOnMapToUserFactor(), across))
+        return false;
+
+    // From the baseline outward; a tick across it runs the way of growing latitude or longitude.
+    const Vector from = tickDirection_ == RIGHT_OVER || tickDirection_ == LEFT_UNDER ? xy : xy - across;
+    const Vector to = tickDirection_ == LEFT_UNDER ? xy - across : xy + across;
+    ends = {from.x, from.y, to.x, to.y};
+    return true;
+}
+
+long ORVENSubGrad::calcDxDyAlongLon(double lon, double lat, double x, double y, double length, double& dx,
+                                    double& dy) const {
+    return vectorToward(getSpatialDataSet(), LATITUDE, {lon, lat}, {x, y}, length, dx, dy);
+}
+
+long ORVENSubGrad::calcDxDyAlongLat(double lon, double lat, double x, double y, double length, double& dx,
+                                    double& dy) const {
+    return vectorToward(getSpatialDataSet(), LONGITUDE, {lon, lat}, {x, y}, length, dx, dy);
+}
+
+bool ORVENSubGrad::outputHalfTick(long position) const {
+    const SubGradTickDef& full = tickDefs_[FULL_TICK];
+    const long interval = full.getInterval();
+    if (!halfTickAdjToFullTick_ || !full.isEnabled() || interval < 1) return true;
+    const long pair = 2 * std::min(interval, kLargestLong / 2);
+    return position > 0 ? position < llFormatter::IFLOOR(position, pair) + interval
+                        : position > llFormatter::ICEIL(position, pair) - interval;
+}

@@ -1,0 +1,182 @@
+#include "tests/subgrad/graduations.h"
+#include "tests/support/recording_canvas.h"
+
+using namespace orven;
+using namespace orven::test;
+using namespace BORDER_ENUM;
+
+namespace {
+
+using Direction = ORVENSubGrad::SubGradDirection;
+
+/// 49°50' to 50°20' along the meridian of 2° E, or the parallel of 50° N from 1°50' to 2°20' E.
+class Labels : public testing::Test {
+protected:
+    ORVENSpoTType<ORVENSubGrad> make(HEMISPHERE_TYPE type, Direction direction = ORVENSubGrad::RIGHT_OVER) {
+        const double from = 49 + 50 / 60.0, to = 50 + 20 / 60.0;
+        return type == LATITUDE ? graduation(chart, type, {2.0, from}, {2.0, to}, direction, ticks)
+                                : graduation(chart, type, {from - 48, 50.0}, {to - 48, 50.0}, direction, ticks);
+    }
+
+    /// Full ticks every 10 minutes, labelled with their degrees every degree and their minutes every 10 minutes.
+    void labelFullTicks(HEMISPHERE_TYPE type = LATITUDE) {
+        ticks = Ticks(type);
+        ticks.defs[FULL_TICK] = tickDef(type, FULL_TICK, 10 * kMinute, 2.0);
+        ticks.defs[FULL_TICK].setDegreeLabelDef(labelDef(kDegree));
+        ticks.defs[FULL_TICK].setMinuteLabelDef(labelDef(10 * kMinute));
+    }
+
+    std::vector<std::string> texts(const ORVENSubGrad::NameList& labels) const {
+        std::vector<std::pair<double, std::string>> placed;
+        for (const auto& label : labels) {
+            const Reading reading(*label, chart.mm());
+            placed.emplace_back(reading.centre.x + reading.centre.y, reading.text);
+        }
+        std::sort(placed.begin(), placed.end());
+        std::vector<std::string> strings;
+        for (const auto& [where, text] : placed) strings.push_back(text);
+        return strings;
+    }
+
+    Chart chart{mercator(0, 50), 100'000, box(1.7, 49.7, 2.5, 50.5)};
+    Ticks ticks{LATITUDE};
+};
+
+TEST_F(Labels, LabelEachPositionOnceWithItsMostSignificantSection) {
+    labelFullTicks();
+    const auto made = make(LATITUDE);
+    EXPECT_EQ(texts(made->getFullDegreeLabels()), (std::vector<std::string>{"50°"}));
+    EXPECT_EQ(texts(made->getFullMinuteLabels()), (std::vector<std::string>{"50'", "10'", "20'"}));
+    EXPECT_TRUE(made->getFullSecondLabels().empty());
+}
+
+TEST_F(Labels, WriteOnlyTheirOwnPartInTheFormatOfTheirDefinition) {
+    ticks.defs[FULL_TICK] = tickDef(LATITUDE, FULL_TICK, 10 * kSecond, 2.0);
+    ticks.defs[FULL_TICK].setDegreeLabelDef(labelDef(10 * kMinute, ORVENCoordUtil::DEG_MIN));
+    SubGradLabelDef seconds = labelDef(30 * kSecond);
+    seconds.setPrecision(0);
+    ticks.defs[FULL_TICK].setSecondLabelDef(seconds);
+    const auto made =
+        graduation(chart, LATITUDE, {2.0, 49.998}, {2.0, 50 + 10.6 / 60}, ORVENSubGrad::RIGHT_OVER, ticks);
+    EXPECT_EQ(texts(made->getFullDegreeLabels()), (std::vector<std::string>{"50°", "50°10'"}));
+    const std::vector<std::string> secondTexts = texts(made->getFullSecondLabels());
+    ASSERT_EQ(secondTexts.size(), 11u);
+    EXPECT_EQ(secondTexts.front(), "30\"");
+    EXPECT_EQ(secondTexts[1], "30\"");
+}
+
+TEST_F(Labels, OfMoreProminentTicksWinByTheTypeTheirDefinitionsHold) {
+    labelFullTicks();
+    ticks.defs[HALF_TICK] = ticks.defs[FULL_TICK];
+    ticks.defs[HALF_TICK].setTickType(HALF_TICK);
+    ticks.defs[HALF_TICK].setMinuteLabelDef(labelDef(5 * kMinute));
+    {
+        const auto made = make(LATITUDE);
+        EXPECT_TRUE(made->getHalfDegreeLabels().empty());
+        EXPECT_EQ(texts(made->getHalfMinuteLabels()), (std::vector<std::string>{"55'", "05'", "15'"}));
+    }
+    // A definition of half ticks that says it is one of full ticks gives way to extended ticks only.
+    ticks.defs[HALF_TICK].setTickType(FULL_TICK);
+    EXPECT_EQ(texts(make(LATITUDE)->getHalfMinuteLabels()).size(), 6u);
+
+    ticks.defs[EXTENDED_TICK] = ticks.defs[FULL_TICK];
+    const auto made = make(LATITUDE);
+    EXPECT_EQ(texts(made->getExtendedDegreeLabels()), (std::vector<std::string>{"50°"}));
+    EXPECT_EQ(texts(made->getExtendedMinuteLabels()), (std::vector<std::string>{"50'", "10'", "20'"}));
+    EXPECT_TRUE(made->getFullDegreeLabels().empty());
+    EXPECT_TRUE(made->getFullMinuteLabels().empty());
+    EXPECT_EQ(texts(made->getHalfMinuteLabels()), (std::vector<std::string>{"55'", "05'", "15'"}));
+}
+
+TEST_F(Labels, OfExtendedTicksAloneAreMadeWhateverTypeTheirDefinitionHolds) {
+    labelFullTicks();
+    ticks.defs[EXTENDED_TICK] = ticks.defs[FULL_TICK];
+    ticks.defs[FULL_TICK].enable(false);
+    const auto made = make(LATITUDE);
+    EXPECT_EQ(texts(made->getExtendedMinuteLabels()).size(), 3u);
+    for (const TICK_TYPE type : {HALF_TICK, FULL_TICK}) {
+        for (const LABEL_SECTION section : {DEGREES, MINUTES, SECONDS})
+            EXPECT_TRUE(made->getLabels(type, section).empty());
+    }
+}
+
+TEST_F(Labels, StandBeyondTheOuterEndOfTheirTicks) {
+    for (const HEMISPHERE_TYPE type : {LATITUDE, LONGITUDE}) {
+        labelFullTicks(type);
+        for (const Direction direction : {ORVENSubGrad::RIGHT_OVER, ORVENSubGrad::LEFT_UNDER, ORVENSubGrad::CENTRE}) {
+            const auto made = make(type, direction);
+            ORVENPen pen;
+            const Polyline& baseline = made->getBaseline(pen)->getPoints();
+            const auto& labels = made->getFullMinuteLabels();
+            ASSERT_EQ(labels.size(), direction == ORVENSubGrad::CENTRE ? 6u : 3u);
+            for (const auto& label : labels) {
+                const Reading reading(*label, chart.mm());
+                // Across the baseline: east of a meridian, north of a parallel, for a positive offset.
+                const Vector centre = reading.centre - Vector(baseline.front());
+                const double across = type == LATITUDE ? centre.x : centre.y;
+                const double side = direction == ORVENSubGrad::RIGHT_OVER   ? 1.0
+                                    : direction == ORVENSubGrad::LEFT_UNDER ? -1.0
+                                                                            : 0.0;
+                if (side != 0.0) {
+                    EXPECT_GT(across * side, chart.mm(2.5)) << reading.text;
+                }
+                EXPECT_GT(std::abs(across), chart.mm(2.5)) << reading.text;
+                EXPECT_LT(std::abs(across), chart.mm(12)) << reading.text;
+            }
+        }
+    }
+}
+
+TEST_F(Labels, StackTheirPartsAlongAMeridianWhenPerpendicular) {
+    ticks.defs[FULL_TICK] = tickDef(LATITUDE, FULL_TICK, 10 * kMinute, 2.0);
+    SubGradLabelDef degrees = labelDef(10 * kMinute, ORVENCoordUtil::DEG_MIN);
+    CLabelPosAttr position = degrees.getLabelPosition();
+    position.setLabelOrientation(CLabelPosAttr::PERPENDICULAR);
+    degrees.setLabelPosition(position);
+    degrees.enableHemiMarks(LATITUDE, true);
+    degrees.enableHemiMarks(LONGITUDE, true);
+    ORVENFont2 letters;
+    letters.setSize(1.5);
+    degrees.setFont(HEMISPHERE, letters);
+    ticks.defs[FULL_TICK].setDegreeLabelDef(degrees);
+
+    const auto alongMeridian = make(LATITUDE);
+    const ORVENText& stacked = alongMeridian->getFullDegreeLabels().front()->getText();
+    EXPECT_EQ(stacked.getString().utf8(), "49°\u202850'\u2028N");
+    EXPECT_EQ(stacked.getFont(stacked.length() - 1).getSize(), 1.5);
+
+    ticks.defs[FULL_TICK].setHemiType(LONGITUDE);
+    const auto alongParallel = make(LONGITUDE);
+    EXPECT_EQ(alongParallel->getFullDegreeLabels().front()->getText().getString().utf8(), "1°50'E");
+}
+
+TEST(LabelsOverTheDateLine, ReadTheirOwnLongitudes) {
+    Chart chart(mercator(180, -17), 100'000, box(179.4, -17.6, -179.4, -17.0));
+    Ticks ticks(LONGITUDE);
+    ticks.defs[FULL_TICK] = tickDef(LONGITUDE, FULL_TICK, kMinute, 2.0);
+    ticks.defs[FULL_TICK].setDegreeLabelDef(labelDef(5 * kMinute, ORVENCoordUtil::DEG_MIN));
+    ticks.defs[FULL_TICK].setMinuteLabelDef(labelDef(kMinute));
+    const auto made = graduation(chart, LONGITUDE, {179.61, -17.3}, {-179.63, -17.3}, ORVENSubGrad::RIGHT_OVER, ticks);
+
+    // From 179°37' E through 180° to 179°38' W.
+    std::vector<std::pair<double, std::string>> placed;
+    for (LABEL_SECTION section : {DEGREES, MINUTES}) {
+        for (const auto& label : made->getLabels(FULL_TICK, section)) {
+            const Reading reading(*label, chart.mm());
+            placed.emplace_back(reading.centre.x, reading.text);
+        }
+    }
+    std::sort(placed.begin(), placed.end());
+    std::vector<std::string> read, expected;
+    for (const auto& [x, text] : placed) read.push_back(text);
+    const auto labelOf = [](int minutes) {
+        const std::string twoDigits = (minutes < 10 ? "0" : "") + std::to_string(minutes) + "'";
+        return minutes % 5 ? twoDigits : "179°" + twoDigits;
+    };
+    for (int minute = 37; minute < 60; ++minute) expected.push_back(labelOf(minute));
+    expected.push_back("180°");
+    for (int minute = 59; minute >= 38; --minute) expected.push_back(labelOf(minute));
+    EXPECT_EQ(read, expected);
+}
+
+}  // namespace
