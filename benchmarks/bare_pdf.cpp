@@ -11,7 +11,8 @@ int main(int count, char** given) {
     const int lines = std::atoi(given[2]), texts = std::atoi(given[3]);
     PJ* mercator = proj_create(nullptr, "+proj=merc +lat_ts=43 +ellps=WGS84");
     const auto onPage = [&](double minutesEast, double minutesNorth) {
-        const PJ_COORD xy = proj_trans(mercator, PJ_FWD, proj_coord(proj_torad(minutesEast / 60), proj_torad(minutesNorth / 60), 0, 0));
+        const PJ_COORD xy =
+            proj_trans(mercator, PJ_FWD, proj_coord(proj_torad(minutesEast / 60), proj_torad(minutesNorth / 60), 0, 0));
         return PJ_XY{xy.xy.x / 18, xy.xy.y / 18};
     };
 

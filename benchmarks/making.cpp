@@ -76,11 +76,13 @@ struct HarbourBorder : ORVENCanvas {
 void HarbourAgainstProj(benchmark::State& state) {
     HarbourBorder sample;
     PJ* mercator = proj_create(nullptr, "+proj=merc +lat_ts=43.166666666666664 +ellps=WGS84");
-    measureRatio(state, [&] { sample.chart.make(*sample.style); }, [&] {
-        for (size_t i = 0; i < sample.points; ++i) {
-            benchmark::DoNotOptimize(proj_trans(mercator, PJ_FWD, proj_coord(0.09, 0.75 + 1e-6 * double(i), 0, 0)));
-        }
-    });
+    measureRatio(
+        state, [&] { sample.chart.make(*sample.style); },
+        [&] {
+            for (size_t i = 0; i < sample.points; ++i) {
+                benchmark::DoNotOptimize(proj_trans(mercator, PJ_FWD, proj_coord(0.09, 0.75 + 1e-6 * double(i), 0, 0)));
+            }
+        });
     state.counters["points"] = double(sample.points);
     proj_destroy(mercator);
 }
@@ -94,15 +96,24 @@ double run(std::vector<std::string> words) {
     pid_t child = 0;
     int result = 0;
     rusage usage{};
-    if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) || wait4(child, &result, 0, &usage) < 0 || result) std::abort();
+    if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) ||
+        wait4(child, &result, 0, &usage) < 0 || result)
+        std::abort();
     return double(usage.ru_maxrss) / 1024;
 }
 
 void DrawChartAgainstBareProgram(benchmark::State& state) {
     const HarbourBorder sample;
     const std::string output = std::filesystem::temp_directory_path() / "orven-benchmark.pdf";
-    measureRatio(state, [&] { state.counters["MiB"] = run({ORVEN_DRAW_CHART, kCharts + "harbour.xml", output, kCharts + "borders.bsd:Harbour"}); },
-                 [&] { run({ORVEN_BARE_PDF, output, std::to_string(sample.lines), std::to_string(sample.texts)}); });
+    measureRatio(
+        state,
+        [&] {
+            state.counters["MiB"] =
+                run({ORVEN_DRAW_CHART, kCharts + "harbour.xml", output, kCharts + "borders.bsd:Harbour"});
+        },
+        [&] {
+            run({ORVEN_BARE_PDF, output, std::to_string(sample.lines), std::to_string(sample.texts)});
+        });
     std::filesystem::remove(output);
 }
 // A child's peak starts from its parent's, so this comes before the benchmarks that use much memory.
@@ -137,7 +148,8 @@ void TenTimesThe(benchmark::State& state, void (*add)(Style&, long), const char*
     Style sparse, dense;
     add(sparse, 1);
     add(dense, 10);
-    measureRatio(state, [&] { chart.make(dense); }, [&] { chart.make(sparse); });
+    measureRatio(
+        state, [&] { chart.make(dense); }, [&] { chart.make(sparse); });
 }
 BENCHMARK_CAPTURE(TenTimesThe, ticks_mercator, ticks, kMercator);
 BENCHMARK_CAPTURE(TenTimesThe, ticks_conic, ticks, kConic);
@@ -164,7 +176,8 @@ void TenTimesTheCrosses(benchmark::State& state, const char* definition) {
         ORVENGeographicGrid::create(chart.map, cover, ORVENTextualAttributes(), &style, result)->getCrosses(arms, pen);
         if (arms.empty()) std::abort();
     };
-    measureRatio(state, [&] { makeCrosses(100); }, [&] { makeCrosses(1000); });
+    measureRatio(
+        state, [&] { makeCrosses(100); }, [&] { makeCrosses(1000); });
 }
 BENCHMARK_CAPTURE(TenTimesTheCrosses, mercator, kMercator);
 BENCHMARK_CAPTURE(TenTimesTheCrosses, conic, kConic);

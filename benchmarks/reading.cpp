@@ -56,20 +56,26 @@ long writeScaleBars(const Names& names, const std::string& path, Record record) 
 }
 
 template <class Factory>
-long readByConstructing(const std::string& path) { return Factory(path, isReadOnly).getStatus(); }
+long readByConstructing(const std::string& path) {
+    return Factory(path, isReadOnly).getStatus();
+}
 
 template <class Factory>
-long readGrid(const std::string& path) { return Factory().open(path, isReadOnly); }
+long readGrid(const std::string& path) {
+    return Factory().open(path, isReadOnly);
+}
 
 constexpr Format kBorderXml{".bsd",
-    [](const Names& names, const std::string& path) -> long {
-        ORVENBorderDefinitionFactory file;
-        for (const ORVENUString& name : names) file.addBorderDefinition(name, borderStyle(name));
-        return file.writeBorderDefinitionFile(path);
-    },
-    [](const std::string& path) -> long { return ORVENBorderDefinitionFactory().open(path); }};
+                            [](const Names& names, const std::string& path) -> long {
+                                ORVENBorderDefinitionFactory file;
+                                for (const ORVENUString& name : names)
+                                    file.addBorderDefinition(name, borderStyle(name));
+                                return file.writeBorderDefinitionFile(path);
+                            },
+                            [](const std::string& path) -> long { return ORVENBorderDefinitionFactory().open(path); }};
 
-constexpr Format kBorderLegacy{".bsd",
+constexpr Format kBorderLegacy{
+    ".bsd",
     [](const Names& names, const std::string& path) {
         ORVENGeogBorderStyleFile file;
         for (const ORVENUString& name : names) file.addStyle(borderStyle(name), nullptr);
@@ -78,55 +84,60 @@ constexpr Format kBorderLegacy{".bsd",
     [](const std::string& path) { return ORVENGeogBorderStyleFile().open(path, messages, isReadOnly, false); }};
 
 constexpr Format kGridXml{".grd",
-    [](const Names& names, const std::string& path) {
-        ORVENGeogGridFactory file;
-        addGridStyles(names, file);
-        return file.save(path);
-    },
-    readGrid<ORVENGeogGridFactory>};
+                          [](const Names& names, const std::string& path) {
+                              ORVENGeogGridFactory file;
+                              addGridStyles(names, file);
+                              return file.save(path);
+                          },
+                          readGrid<ORVENGeogGridFactory>};
 
 constexpr Format kGridLegacy{".grd",
-    [](const Names& names, const std::string& path) {
-        ORVENGeogGridFactory21 file;
-        addGridStyles(names, file);
-        return LegacyGridWriterAccess::save(file, path);
-    },
-    readGrid<ORVENGeogGridFactory21>};
+                             [](const Names& names, const std::string& path) {
+                                 ORVENGeogGridFactory21 file;
+                                 addGridStyles(names, file);
+                                 return LegacyGridWriterAccess::save(file, path);
+                             },
+                             readGrid<ORVENGeogGridFactory21>};
 
 constexpr Format kScaleBarXml{".ssd",
-    [](const Names& names, const std::string& path) { return writeScaleBars<ORVENScaleBarXMLDefinitionFactory>(names, path, ScaleBarXmlDefinition()); },
-    readByConstructing<ORVENScaleBarXMLDefinitionFactory>};
+                              [](const Names& names, const std::string& path) {
+                                  return writeScaleBars<ORVENScaleBarXMLDefinitionFactory>(names, path,
+                                                                                           ScaleBarXmlDefinition());
+                              },
+                              readByConstructing<ORVENScaleBarXMLDefinitionFactory>};
 
 constexpr Format kScaleBarLegacy{".ssd",
-    [](const Names& names, const std::string& path) {
-        ScaleBarDefinition record;
-        record.type = "REGULAR";
-        return writeScaleBars<ORVENScaleBarDefinitionFactory>(names, path, record);
-    },
-    readByConstructing<ORVENScaleBarDefinitionFactory>};
+                                 [](const Names& names, const std::string& path) {
+                                     ScaleBarDefinition record;
+                                     record.type = "REGULAR";
+                                     return writeScaleBars<ORVENScaleBarDefinitionFactory>(names, path, record);
+                                 },
+                                 readByConstructing<ORVENScaleBarDefinitionFactory>};
 
 constexpr Format kSubGrad{".sgd",
-    [](const Names& names, const std::string& path) -> long {
-        SubGradDefinitionFactory file;
-        SubGradDefinition definition;
-        for (const ORVENUString& name : names) {
-            definition.name = name;
-            file.addSubGradDefinition(definition);
-        }
-        return file.writeSubGradDefinitionFile(path);
-    },
-    readByConstructing<SubGradDefinitionFactory>};
+                          [](const Names& names, const std::string& path) -> long {
+                              SubGradDefinitionFactory file;
+                              SubGradDefinition definition;
+                              for (const ORVENUString& name : names) {
+                                  definition.name = name;
+                                  file.addSubGradDefinition(definition);
+                              }
+                              return file.writeSubGradDefinitionFile(path);
+                          },
+                          readByConstructing<SubGradDefinitionFactory>};
 
 void TenTimesTheStyles(benchmark::State& state, const Format& format) {
     const auto fileOf = [&](int count) {
         Names names;
         for (int i = 0; i < count; ++i) names.push_back("Style" + std::to_string(i));
-        const std::string path = std::filesystem::temp_directory_path() / ("orven-benchmark-" + std::to_string(count) + format.extension);
+        const std::string path =
+            std::filesystem::temp_directory_path() / ("orven-benchmark-" + std::to_string(count) + format.extension);
         if (format.write(names, path) || format.read(path)) std::abort();
         return path;
     };
     const std::string few = fileOf(100), many = fileOf(1000);
-    measureRatio(state, [&] { format.read(many); }, [&] { format.read(few); });
+    measureRatio(
+        state, [&] { format.read(many); }, [&] { format.read(few); });
     for (const std::string& path : {few, many}) std::filesystem::remove(path);
 }
 BENCHMARK_CAPTURE(TenTimesTheStyles, border_xml, kBorderXml)->Iterations(5);

@@ -13,11 +13,14 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const auto all = orven::fuzz::readers();
-    const auto& reader = *std::find_if(all.begin(), all.end(), [](const auto& each) { return each.name == ORVEN_READER; });
+    const auto& reader =
+        *std::find_if(all.begin(), all.end(), [](const auto& each) { return each.name == ORVEN_READER; });
 
     // The readers take a path, and some go by its extension.
-    const auto path = std::filesystem::temp_directory_path() / ("orven-fuzz-" + std::to_string(getpid()) + reader.extension);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    const auto path =
+        std::filesystem::temp_directory_path() / ("orven-fuzz-" + std::to_string(getpid()) + reader.extension);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     reader.exercise(path);
     std::filesystem::remove(path);
     return 0;

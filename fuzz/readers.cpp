@@ -41,7 +41,8 @@ struct Sheet {
 
     void drawBorder(const ORVENGeogBorderStyle& style) {
         long result = 0;
-        draw<ORVENGeogBorderDrawingTool>(ORVENGeogBorder::create(map, corners, style, ORVENTextualAttributes(), result).get());
+        draw<ORVENGeogBorderDrawingTool>(
+            ORVENGeogBorder::create(map, corners, style, ORVENTextualAttributes(), result).get());
     }
 
     ORVENMap map;
@@ -52,12 +53,19 @@ struct Sheet {
     ORVENCompoundDrawingTool view{canvas, map.getScale()};
 };
 
-/// So small that even an interval of 1 is soon walked, and around 60 north, 180 east, where most intervals have a multiple.
+/// So small that even an interval of 1 is soon walked, and around 60 north, 180 east, where most intervals have a
+/// multiple.
 Sheet tinySheet() {
     constexpr double kReach = 0.04 / 3600;
     long result = 0;
-    static const auto system = ORVENMapDefinitionFactory::fromStrings("NEMR,WG84,LC,180,60,55,65,1,0,0,0", "", "", nullptr, result);
-    return {*system, 10, {{180 - kReach, 60 - kReach}, {180 - kReach, 60 + kReach}, {kReach - 180, 60 + kReach}, {kReach - 180, 60 - kReach}}};
+    static const auto system =
+        ORVENMapDefinitionFactory::fromStrings("NEMR,WG84,LC,180,60,55,65,1,0,0,0", "", "", nullptr, result);
+    return {*system,
+            10,
+            {{180 - kReach, 60 - kReach},
+             {180 - kReach, 60 + kReach},
+             {kReach - 180, 60 + kReach},
+             {kReach - 180, 60 - kReach}}};
 }
 
 template <class Catalogue>
@@ -97,7 +105,9 @@ void grid(const std::string& path) {
         style.setGridNeatlineXY(sheet.neatline);
         style.setCorners(sheet.extent.max.y, sheet.extent.min.y, sheet.extent.max.x, sheet.extent.min.x);
         long result = 0;
-        sheet.draw<ORVENGeographicGridDrawingTool>(ORVENGeographicGrid::create(sheet.map, *sheet.map.getCover(), ORVENTextualAttributes(), &style, result).get());
+        sheet.draw<ORVENGeographicGridDrawingTool>(
+            ORVENGeographicGrid::create(sheet.map, *sheet.map.getCover(), ORVENTextualAttributes(), &style, result)
+                .get());
     }
 }
 
@@ -120,7 +130,8 @@ void subGrad(const std::string& path) {
     const SubGradDefinitionFactory catalogue(path, isReadOnly);
     for (const ORVENUString& key : keysOf(catalogue)) {
         ORVENSpoTType<ORVENSubGrad> graduation;
-        catalogue.getSubGradDefinition(key, sheet.map, {sheet.extent.min.toPoint(), sheet.extent.max.toPoint()}, graduation);
+        catalogue.getSubGradDefinition(key, sheet.map, {sheet.extent.min.toPoint(), sheet.extent.max.toPoint()},
+                                       graduation);
         sheet.draw<ORVENSubGradDrawingTool>(graduation.get());
     }
 }
@@ -148,7 +159,8 @@ void startup(const std::string& path) {
     ORVENType<ORVENCoordSystem> system;
     Polyline lonLat;
     double scale = 0.0;
-    if (settings.getScale(scale) && settings.getNeatlineLonLat(lonLat) && !settings.getCoordSystem("", alignment ? *alignment : ORVENChartAlignment(), ORVENScaler(), system)) {
+    if (settings.getScale(scale) && settings.getNeatlineLonLat(lonLat) &&
+        !settings.getCoordSystem("", alignment ? *alignment : ORVENChartAlignment(), ORVENScaler(), system)) {
         Sheet(*system, scale, lonLat).drawBorder(coarseStyle());
     }
 }
