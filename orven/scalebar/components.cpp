@@ -26,10 +26,14 @@ ORVENScaleBarLabel::ORVENScaleBarLabel(const ORVENScaleBarLabel& other)
       labelType_(other.labelType_) {}
 
 void ORVENScaleBarLabel::copy(const ORVENScaleBarLabel& other) {
-    ORVENUString name = name_;
-    *this = ORVENScaleBarLabel(other);
+    enabled_ = other.enabled_;
+    labelYOffset_ = other.labelYOffset_;
+    font_ = other.font_;
+    just_ = other.just_;
     labelPos_ = other.labelPos_;
-    name_ = std::move(name);
+    scaleBar_ = other.scaleBar_;
+    label_ = other.label_;
+    labelType_ = other.labelType_;
 }
 
 const long ORVENScaleBarLabel::setJust(Justification just) {
