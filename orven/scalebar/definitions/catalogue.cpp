@@ -13,8 +13,7 @@ Component detached(Component component) {
 }
 
 /// What both kinds of record take from a bar in the same way. The type and the pens are the records' own.
-template <class Record>
-void takeShared(const ORVENScaleBar& bar, Record& record) {
+void takeShared(const ORVENScaleBar& bar, ScaleBarValues& record) {
     record.appendUnits = bar.getAppendUnits();
     record.labelSide = bar.getLabelSide();
     record.width = bar.getWidth();
@@ -28,8 +27,7 @@ void takeShared(const ORVENScaleBar& bar, Record& record) {
     record.scope = bar.getScope();
 }
 
-template <class Record>
-void takeRegular(const ORVENScaleBarRegular& bar, Record& record) {
+void takeRegular(const ORVENScaleBarRegular& bar, ScaleBarValues& record) {
     record.angle = bar.getAngle();
     record.majorDicing = bar.getMajorDicing();
     record.minorDicing = bar.getMinorDicing();
@@ -40,8 +38,7 @@ void takeRegular(const ORVENScaleBarRegular& bar, Record& record) {
     record.lengthShortTick = bar.getLengthShortTick();
 }
 
-template <class Record>
-void takeSliding(const ORVENScaleBarSliding& bar, Record& record) {
+void takeSliding(const ORVENScaleBarSliding& bar, ScaleBarValues& record) {
     record.scalingLatitudeTop = bar.getScalingLatitudeTop();
     record.scalingLatitudeBottom = bar.getScalingLatitudeBottom();
     record.topLatitudeLabel = bar.getTopLatitudeLabel();
@@ -120,35 +117,11 @@ std::optional<ORVENScaleBar::ScaleBarType> kindOf(const ScaleBarXmlDefinition& r
 }
 
 void toXmlRecord(const ScaleBarDefinition& legacy, ScaleBarXmlDefinition& xml) {
-    xml.key = legacy.key;
+    static_cast<ScaleBarValues&>(xml) = legacy;
     xml.description = legacy.description;
-    xml.displayUnits = legacy.displayUnits;
-    xml.appendUnits = legacy.appendUnits;
     xml.scaleBarType = legacy.type == "REGULAR" ? ORVENScaleBar::REGULAR : ORVENScaleBar::SLIDING;
     xml.pen = penOf(*legacy.colour, legacy.horLineWeight);
     xml.dicingPen = penOf(*legacy.dicingColour, legacy.dicingLineWeight);
-    xml.labelSide = legacy.labelSide;
-    xml.width = legacy.width;
-    xml.labelYOffset = legacy.labelYOffset;
-    xml.scaleInCaption = legacy.scaleInCaption;
-    xml.majorDicing = legacy.majorDicing;
-    xml.minorDicing = legacy.minorDicing;
-    xml.leftOfOrigin = legacy.leftOfOrigin;
-    xml.minorPosition = legacy.minorPosition;
-    xml.pattern = legacy.pattern;
-    xml.lengthLongTick = legacy.lengthLongTick;
-    xml.lengthShortTick = legacy.lengthShortTick;
-    xml.scalingLatitudeTop = legacy.scalingLatitudeTop;
-    xml.scalingLatitudeBottom = legacy.scalingLatitudeBottom;
-    xml.angle = legacy.angle;
-    xml.topLatitudeLabel = legacy.topLatitudeLabel;
-    xml.bottomLatitudeLabel = legacy.bottomLatitudeLabel;
-    xml.topCaption = legacy.topCaption;
-    xml.bottomCaption = legacy.bottomCaption;
-    xml.major = legacy.major;
-    xml.minor = legacy.minor;
-    xml.scaleBarUnits = legacy.scaleBarUnits;
-    xml.scope = legacy.scope;
 }
 
 long buildScaleBar(const ScaleBarXmlDefinition& record, std::optional<ORVENScaleBar::ScaleBarType> kind,

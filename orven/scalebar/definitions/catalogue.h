@@ -58,6 +58,13 @@ public:
     }
 
 protected:
+    /// Calls `use` with the record of the key; `kKeyNotFound` when there is none.
+    template <class Use>
+    long withRecord(const ORVENUString& key, Use use) const {
+        const Record* record = definitions_.find(key);
+        return record ? use(*record) : status::kKeyNotFound;
+    }
+
     KeyedList<Record, &Record::key> definitions_;
 };
 

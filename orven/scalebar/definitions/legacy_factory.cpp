@@ -71,18 +71,18 @@ long ORVENScaleBarDefinitionFactory::getScaleBarDefinition(const ORVENUString& k
                                                            const Point& origin, double displayScale,
                                                            const ORVENCover* cover, double scalingLatitude,
                                                            ORVENSpoTType<ORVENScaleBar>& bar) const {
-    const ScaleBarDefinition* record = definitions_.find(key);
-    if (!record) return status::kKeyNotFound;
-    return build(*record, {dataSet, origin, displayScale, cover, 1.0, scalingLatitude, CGlobalLabelDef()}, bar);
+    return withRecord(key, [&](const ScaleBarDefinition& record) {
+        return build(record, {dataSet, origin, displayScale, cover, 1.0, scalingLatitude, CGlobalLabelDef()}, bar);
+    });
 }
 
 long ORVENScaleBarDefinitionFactory::getScaleBarDefinition(const ORVENUString& key, ORVENSpatialDataSet& dataSet,
                                                            const Point& origin, double scalingLatitude,
                                                            ORVENSpoTType<ORVENScaleBar>& bar) const {
-    const ScaleBarDefinition* record = definitions_.find(key);
-    if (!record) return status::kKeyNotFound;
-    const BarPlacing placing{dataSet, origin, 1.0, nullptr, dataSet.getScale(), scalingLatitude, CGlobalLabelDef()};
-    return build(*record, placing, bar);
+    return withRecord(key, [&](const ScaleBarDefinition& record) {
+        return build(record, {dataSet, origin, 1.0, nullptr, dataSet.getScale(), scalingLatitude, CGlobalLabelDef()},
+                     bar);
+    });
 }
 
 long ORVENScaleBarDefinitionFactory::getScaleBarDefinition(

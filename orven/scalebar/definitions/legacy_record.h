@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "orven/scalebar/regular.h"
+#include "orven/scalebar/definitions/bar_values.h"
 
 class ORVENScaleBarDefinitionFactory;
 
@@ -38,50 +38,19 @@ class LegacyText;
 ///
 /// Texts are 8-bit, UTF-8. The file has room for a key of 78 bytes, a description and captions of 79, a type of 8 and
 /// latitude labels of 39, none with a line end.
-class ScaleBarDefinition {
+class ScaleBarDefinition : public orven::ScaleBarValues {
 public:
-    ORVENUString key;
     /// "REGULAR" or "SLIDING"; a definition of another type makes no bar.
     std::string type;
     std::string description;
-    /// Carried over to the XML record; nothing else reads it.
-    bool displayUnits = true;
-    bool appendUnits = false;
     /// The horizontal lines: their colour, and their thickness in millimetres.
     orven::CopiedColour colour = orven::newBlack();
     double horLineWeight = 0.0;
-    ORVENScaleBar::Placement labelSide = ORVENScaleBar::TOP;
-    /// Millimetres.
-    double width = 0.0;
-    double labelYOffset = 0.0;
+    /// The dicing's.
+    orven::CopiedColour dicingColour = orven::newBlack();
+    double dicingLineWeight = 0.0;
     /// Kept for the host.
     double minLength = 0.0, maxLength = 0.0, minTickSpacing = 0.0;
-    ORVENScaleBar::Placement scaleInCaption = ORVENScaleBar::NONE;
-
-    // A regular bar's. The dicing switches come from a bar and are not stored in the file.
-
-    bool majorDicing = false, minorDicing = false;
-    bool leftOfOrigin = false;
-    bool minorPosition = true;
-    ORVENScaleBarRegular::Pattern pattern = ORVENScaleBarRegular::NONE;
-    double dicingLineWeight = 0.0;
-    orven::CopiedColour dicingColour = orven::newBlack();
-    /// Millimetres.
-    double lengthLongTick = 0.0, lengthShortTick = 0.0;
-
-    // A sliding bar's, in degrees.
-
-    double scalingLatitudeTop = 0.0, scalingLatitudeBottom = 0.0;
-    ORVENUString topLatitudeLabel, bottomLatitudeLabel;
-
-    /// Degrees, counter-clockwise.
-    double angle = 0.0;
-    ORVENScaleBarLabel topCaption{ORVENScaleBarLabel::TOP_CAPTION};
-    ORVENScaleBarLabel bottomCaption{ORVENScaleBarLabel::BOTTOM_CAPTION};
-    ORVENScaleBarSection major{ORVENScaleBarSection::MAJOR};
-    ORVENScaleBarSection minor{ORVENScaleBarSection::MINOR};
-    ORVENScaleBarUnits scaleBarUnits;
-    ORVENGeogBorderStyleScope scope;
 
 private:
     friend class ORVENScaleBarDefinitionFactory;

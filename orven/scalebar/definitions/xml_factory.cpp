@@ -69,18 +69,18 @@ long ORVENScaleBarXMLDefinitionFactory::getScaleBarDefinition(const ORVENUString
                                                               const Point& origin, const double& displayScale,
                                                               const ORVENCover* cover, const double& scalingLatitude,
                                                               ORVENSpoTType<ORVENScaleBar>& bar) const {
-    const ScaleBarXmlDefinition* record = definitions_.find(key);
-    if (!record) return status::kKeyNotFound;
-    return build(*record, {dataSet, origin, displayScale, cover, 1.0, scalingLatitude, getLocalSettings()}, bar);
+    return withRecord(key, [&](const ScaleBarXmlDefinition& record) {
+        return build(record, {dataSet, origin, displayScale, cover, 1.0, scalingLatitude, getLocalSettings()}, bar);
+    });
 }
 
 long ORVENScaleBarXMLDefinitionFactory::getScaleBarDefinition(const ORVENUString& key, ORVENSpatialDataSet& dataSet,
                                                               const Point& origin, const double& scalingLatitude,
                                                               ORVENSpoTType<ORVENScaleBar>& bar) const {
-    const ScaleBarXmlDefinition* record = definitions_.find(key);
-    if (!record) return status::kKeyNotFound;
-    const BarPlacing placing{dataSet, origin, 1.0, nullptr, dataSet.getScale(), scalingLatitude, getLocalSettings()};
-    return build(*record, placing, bar);
+    return withRecord(key, [&](const ScaleBarXmlDefinition& record) {
+        return build(record, {dataSet, origin, 1.0, nullptr, dataSet.getScale(), scalingLatitude, getLocalSettings()},
+                     bar);
+    });
 }
 
 long ORVENScaleBarXMLDefinitionFactory::getScaleBarDefinition(
