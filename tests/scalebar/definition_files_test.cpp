@@ -339,23 +339,27 @@ TEST_F(DefinitionFiles, XmlFactoryTakesOverALegacyFileWithItsStatus) {
     ORVENScaleBarDefinitionFactory legacy;
     legacy.addScaleBarDefinition(legacyRecord("Nautical"));
     legacy.addScaleBarDefinition(legacyRecord("Metres", "REGULAR", "m"));
+    legacy.addScaleBarDefinition(legacyRecord("Sliding", "SLIDING"));
     const std::string path = folder.path("legacy.ssd");
     ASSERT_EQ(legacy.writeScaleBarDefinitionFile(path.c_str()), 0);
 
     const auto converted = read<ORVENScaleBarXMLDefinitionFactory>(path);
     EXPECT_EQ(converted.getStatus(), 0);
     EXPECT_FALSE(isReadOnly);
-    ASSERT_EQ(keysOf(converted), (ORVENArray<ORVENUString>{"Nautical", "Metres"}));
+    ASSERT_EQ(keysOf(converted), (ORVENArray<ORVENUString>{"Nautical", "Metres", "Sliding"}));
     long status = 0;
     const auto record = converted.getScaleBarDefinition("Nautical", status);
     expectTheSameBar(*record, xmlRecord("Nautical"));
     EXPECT_EQ(record->pen.getThickness(), 0.4);
     EXPECT_EQ(record->pen.getColour().toRGB(), ORVENRGBColour(200, 0, 0).toRGB());
+    const auto sliding = converted.getScaleBarDefinition("Sliding", status);
+    EXPECT_EQ(sliding->scaleBarType, ORVENScaleBar::SLIDING);
+    EXPECT_EQ(sliding->topLatitudeLabel.utf8(), "60N");
 
     const std::string cutOff = contentsOf(path);
     const auto partly = readXml(cutOff.substr(0, cutOff.rfind("WIDTH|")));
     EXPECT_EQ(partly.getStatus(), status::kDefinitionCutOff);
-    EXPECT_EQ(keysOf(partly), (ORVENArray<ORVENUString>{"Nautical"}));
+    EXPECT_EQ(keysOf(partly), (ORVENArray<ORVENUString>{"Nautical", "Metres"}));
 }
 
 }  // namespace

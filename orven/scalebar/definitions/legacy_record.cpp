@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "orven/files/legacy/tokenizer.h"
-#include "orven/files/xml/cursor.h"
 #include "orven/platform/core/numbers.h"
 #include "orven/scalebar/definitions/legacy_text.h"
 #include "orven/scalebar/definitions/words.h"
@@ -175,8 +174,9 @@ public:
         put(key, value);
     }
     void font(const std::string& key, const ORVENFont2& font) {
-        text(key, fontText(font), kTextLimit);
-        if (fontText(font).empty()) fits_ = false;
+        const std::string value = fontText(font);
+        if (value.empty()) fits_ = false;
+        text(key, value, kTextLimit);
     }
 
 private:

@@ -1,6 +1,6 @@
-#include <new>
-
 #include "orven/scalebar/regular.h"
+
+#include <new>
 
 using namespace orven;
 

@@ -1,5 +1,5 @@
 #include "orven/model/walk.h"
-#include "orven/scalebar/presentation.h"
+#include "orven/scalebar/regular.h"
 
 using namespace orven;
 
