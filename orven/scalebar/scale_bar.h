@@ -179,8 +179,8 @@ protected:
     /// The components, for the kinds of bar to point at themselves.
     ORVENScaleBarLabel& topCaption() { return topCaption_; }
     ORVENScaleBarLabel& bottomCaption() { return bottomCaption_; }
-    ORVENScaleBarSection& major() { return major_; }
-    ORVENScaleBarSection& minor() { return minor_; }
+    ORVENScaleBarSection& majorSection() { return major_; }
+    ORVENScaleBarSection& minorSection() { return minor_; }
     ORVENScaleBarUnits& units() { return scaleBarUnits_; }
     void pointComponentsAtThis();
 

@@ -77,8 +77,8 @@ ORVENScaleBarRegular::ORVENScaleBarRegular(
     if (!cover) cover = dataSet.getCover();
     if (isOk() && cover && dataSet.getCoordSystem().getEllipsoid()) setStatus(calculateScalingLatitude(cover));
 
-    this->major().setSectionType(ORVENScaleBarSection::MAJOR);
-    this->minor().setSectionType(ORVENScaleBarSection::MINOR);
+    majorSection().setSectionType(ORVENScaleBarSection::MAJOR);
+    minorSection().setSectionType(ORVENScaleBarSection::MINOR);
     pointComponentsAtThis();
     if (isOk()) setStatus(calculateGeometry());
     if (isNotOk() || !cover) return;
