@@ -15,6 +15,7 @@ constexpr struct {
 } kFeatures[] = {
     {".bsd", drawBorder},
     {".sgd", drawSubGrad},
+    {".ssd", drawScaleBar},
 };
 
 struct Arguments {

@@ -47,3 +47,4 @@ struct Sheet {
 
 void drawBorder(const InputFile& file, Sheet& sheet, const ORVENCompoundDrawingTool& view);
 void drawSubGrad(const InputFile& file, Sheet& sheet, const ORVENCompoundDrawingTool& view);
+void drawScaleBar(const InputFile& file, Sheet& sheet, const ORVENCompoundDrawingTool& view);

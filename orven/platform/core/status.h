@@ -132,8 +132,38 @@ inline constexpr long kNoGridYLines = 140754;
 
 // Scale bars
 
-/// A scaling latitude lies outside -90 to 90 degrees.
+/// A scaling latitude lies outside -90 to 90 degrees, or at a pole of a Mercator chart.
 inline constexpr long kBadScalingLatitude = 110812;
+/// The bottom caption's justification is not centre, right or left.
+inline constexpr long kBadBottomCaptionJustification = 110782;
+/// The top caption's justification is not centre, right or left.
+inline constexpr long kBadTopCaptionJustification = 110783;
+/// A bar's labels go neither on top nor at the bottom.
+inline constexpr long kBadLabelSide = 110784;
+/// A scale-bar definition file cannot be opened or parsed.
+inline constexpr long kDefinitionFileNotRead = 110786;
+/// A file does not begin with the legacy scale-bar signature.
+inline constexpr long kNotAScaleBarFile = 110787;
+/// A legacy definition's "DISPLAYUNITS" is neither "TRUE" nor "FALSE".
+inline constexpr long kBadDisplayUnits = 110790;
+/// A legacy definition's "LEFTOFORIGIN" is neither "TRUE" nor "FALSE".
+inline constexpr long kBadLeftOfOrigin = 110793;
+/// A legacy definition's "APPENDUNITS" is neither "TRUE" nor "FALSE".
+inline constexpr long kBadAppendUnits = 110794;
+/// A legacy definition's "PATTERN" is not "NONE", "SIMPLE" or "CHECKERED".
+inline constexpr long kBadPattern = 110796;
+/// A legacy caption's "JUSTIFICATION" is not "CENTRE", "RIGHT" or "LEFT".
+inline constexpr long kBadJustification = 110797;
+/// A legacy definition's "SCALEINCAPTION" is not "TOP", "BOTTOM" or "NONE".
+inline constexpr long kBadScaleInCaption = 110800;
+/// A text is too long for the legacy file, holds a line end, or a font name can't be written there.
+inline constexpr long kValueDoesNotFit = 110801;
+/// A legacy definition is cut off, holds an over-long value or an unknown key of a sub-section, or the stream failed.
+inline constexpr long kDefinitionCutOff = 110802;
+/// A bar or a definition is neither regular nor sliding.
+inline constexpr long kNotRegularOrSliding = 110803;
+/// A legacy unit code names no unit.
+inline constexpr long kUnknownUnitCode = 111000;
 
 // Subsidiary graduations
 

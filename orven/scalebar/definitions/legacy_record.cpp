@@ -1,0 +1,467 @@
+#include "orven/scalebar/definitions/legacy_record.h"
+
+#include <cctype>
+
+#include "orven/files/legacy/tokenizer.h"
+#include "orven/platform/core/numbers.h"
+#include "orven/scalebar/definitions/legacy_text.h"
+#include "orven/scalebar/definitions/words.h"
+
+using namespace orven;
+using namespace orven::scalebar_words;
+
+namespace {
+
+constexpr size_t kKeyLimit = 79, kKeyValueLimit = 78, kTextLimit = 79, kLatitudeLabelLimit = 39;
+constexpr size_t kTypeLimit = 8, kSideLimit = 7, kPositionLimit = 19, kWordLimit = 10;
+constexpr size_t kRestOfLine = 80;
+
+constexpr char kEndOfSubSection[] = "<ENDDEFINITION>";
+
+constexpr Word<bool> kFlags[] = {{"TRUE", true}, {"FALSE", false}};
+/// The unit codes of the file, by their number.
+constexpr const char* kUnitCodes[] = {"nm", "mi", "ft", "km", "m"};
+constexpr long kMetresCode = 4;
+
+enum class SubSection { TopCaption, BottomCaption, Major, Minor, Units, Scope };
+constexpr Word<SubSection> kSubSections[] = {
+    {"<TOPCAPTIONDEFSTART>", SubSection::TopCaption}, {"<BOTTOMCAPTIONDEFSTART>", SubSection::BottomCaption},
+    {"<MAJORSCALEBARDEFSTART>", SubSection::Major},   {"<MINORSCALEBARDEFSTART>", SubSection::Minor},
+    {"<SCALEBARUNITSDEFSTART>", SubSection::Units},   {"<SCALEBARSCOPESTART>", SubSection::Scope}};
+
+/// The value of a word that is one of the table's, or false.
+template <class Value, size_t Count>
+bool lookUp(const Word<Value> (&words)[Count], const std::string& text, Value& value) {
+    for (const auto& word : words) {
+        if (text == word.text) {
+            value = word.value;
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The parts one after the other.
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) text += part;
+    return text;
+}
+
+std::string numberText(double value) {
+    ORVENUString text;
+    text.formatDouble(value);
+    return text.utf8();
+}
+
+// Colours and fonts.
+
+std::string colourText(const ORVENColour& colour) {
+    if (const auto* cmyk = dynamic_cast<const ORVENCMYKColour*>(&colour)) {
+        double c = 0, m = 0, y = 0, k = 0;
+        cmyk->getCMYK(c, m, y, k);
+        const auto six = [](double value) { return legacy::fixedDecimals(value, 6); };
+        return joined({"CMYK,", six(c), ",", six(m), ",", six(y), ",", six(k)});
+    }
+    if (const auto* hls = dynamic_cast<const ORVENHLSColour*>(&colour)) {
+        double h = 0, l = 0, s = 0;
+        hls->getHLS(h, l, s);
+        const auto whole = [](double value) { return std::to_string(truncateToLong(std::round(value))); };
+        return joined({"HLS,", whole(h), ",", whole(l), ",", whole(s)});
+    }
+    unsigned char r = 0, g = 0, b = 0;
+    if (const auto* rgb = dynamic_cast<const ORVENRGBColour*>(&colour)) rgb->getRGBc(r, g, b);
+    return joined({"RGB,", std::to_string(r), ", ", std::to_string(g), ", ", std::to_string(b)});
+}
+
+/// The family in quotes, the size in millimetres and the style in quotes. Empty when a name holds what would cut it.
+std::string fontText(const ORVENFont2& font) {
+    const std::string family = font.getDescription().getFamilyName().utf8();
+    const std::string style = font.getDescription().getStyleName().utf8();
+    constexpr char kCutting[] = "\",\n\r";
+    if (family.find_first_of(kCutting) != std::string::npos || style.find_first_of(kCutting) != std::string::npos)
+        return {};
+    return joined({"\"", family, "\", ", legacy::fixedDecimals(font.getSize(), 10), ",\"", style, "\""});
+}
+
+/// The text in the field's quotes, or the field itself when it has none.
+std::string unquoted(char* field) {
+    const char* inner = legacy::stripLine(field, '"', '"');
+    return inner ? inner : field;
+}
+
+long textToFont(std::string text, ORVENFont2& font) {
+    char* cursor = text.data();
+    char* family = legacy::nextToken(cursor, ',');
+    char* size = legacy::nextToken(cursor, ',');
+    char* style = legacy::nextToken(cursor, ',');
+    const std::string familyName = family ? unquoted(family) : "Arial";
+    const std::string styleName = family && size && style ? unquoted(style) : "Regular";
+    font = ORVENFont2(ORVENLogicalFont(familyName, styleName));
+    font.setSize(family && size ? legacy::leadingReal(size) : 10.0);
+    return family && size && style ? status::kOk : status::kIncompleteValue;
+}
+
+void readColour(LegacyText& in, ORVENType<ORVENColour>& colour) {
+    std::string text = in.line(kTextLimit);
+    legacy::decodeColour(text.data(), colour);
+}
+
+ORVENFont2 withColour(ORVENFont2 font, LegacyText& in) {
+    ORVENType<ORVENColour> colour;
+    readColour(in, colour);
+    font.setColour(*colour);
+    return font;
+}
+
+ORVENFont2 readFont(LegacyText& in) {
+    ORVENFont2 font;
+    textToFont(in.line(kTextLimit), font);
+    return font;
+}
+
+/// Reads a boolean or a word of a table; anything else gives `bad`.
+template <class Value, size_t Count>
+long readWord(LegacyText& in, size_t limit, const Word<Value> (&words)[Count], Value& value, long bad) {
+    const std::string text = in.word(limit);
+    return !in.isGood() || lookUp(words, text, value) ? status::kOk : bad;
+}
+
+/// Reads the keys of a sub-section up to its end, and hands each that it knows to `read`, which says whether it did.
+/// A key that it doesn't know is passed over without its value.
+template <class Read>
+void readKeys(LegacyText& in, Read read) {
+    for (std::string key = in.field('|', kKeyLimit); in.isGood() && !key.empty(); key = in.field('|', kKeyLimit)) {
+        toUpperCase(key.data());
+        if (key == kEndOfSubSection) {
+            in.skip(1);
+            return;
+        }
+        read(key);
+    }
+}
+
+/// The next key of the definition, passed over comment lines and blank lines.
+std::string nextKey(LegacyText& in) {
+    std::string key = in.field('|', kKeyLimit);
+    while (in.isGood() && (key.starts_with('#') || key.starts_with('\n'))) {
+        const size_t lineEnd = key.find('\n');
+        if (lineEnd != std::string::npos) {
+            key.erase(0, lineEnd + 1);
+            continue;
+        }
+        // A comment that holds a "|": the rest of its line is comment too.
+        in.ignore(std::string::npos);
+        key = in.field('|', kKeyLimit);
+    }
+    toUpperCase(key.data());
+    return key;
+}
+
+// Writing.
+
+/// The lines of a definition, each behind a line end, and whether every text fits its place.
+class Lines {
+public:
+    explicit Lines(std::string& out) : out_(out) {}
+
+    bool fits() const { return fits_; }
+    void put(std::string_view key, std::string_view value) { out_ += joined({"\n", key, "|", value}); }
+    void number(const std::string& key, double value) { put(key, numberText(value)); }
+    void flag(const std::string& key, bool value) { put(key, value ? "1" : "0"); }
+    void text(const std::string& key, const std::string& value, size_t limit) {
+        if (value.size() > limit || value.find_first_of("\n\r") != std::string::npos) fits_ = false;
+        put(key, value);
+    }
+    void font(const std::string& key, const ORVENFont2& font) {
+        const std::string value = fontText(font);
+        if (value.empty()) fits_ = false;
+        text(key, value, kTextLimit);
+    }
+
+private:
+    std::string& out_;
+    bool fits_ = true;
+};
+
+void writeCaption(Lines& out, const ORVENScaleBarLabel& caption) {
+    const bool isTop = caption.getLabelType() == ORVENScaleBarLabel::TOP_CAPTION;
+    out.put(isTop ? "<TOPCAPTIONDEFSTART>" : "<BOTTOMCAPTIONDEFSTART>", "");
+    out.flag("ENABLED", caption.isEnabled());
+    out.text("CAPTION", caption.getLabel().utf8(), kTextLimit);
+    out.number("LABELOFFSET", caption.getLabelYOffset());
+    out.font("LABELFONT", caption.getFont());
+    out.put("LABELCOLOUR", colourText(caption.getColour()));
+    const auto just = caption.getJust();
+    if (just == ORVENScaleBarLabel::CENTRE || just == ORVENScaleBarLabel::RIGHT || just == ORVENScaleBarLabel::LEFT)
+        out.put("JUSTIFICATION", wordFor(kJustifications, just));
+    out.put(kEndOfSubSection, "");
+}
+
+void writeSection(Lines& out, const ORVENScaleBarSection& section) {
+    const bool isMinor = section.getSectionType() == ORVENScaleBarSection::MINOR;
+    out.put(isMinor ? "<MINORSCALEBARDEFSTART>" : "<MAJORSCALEBARDEFSTART>", "");
+    out.flag("ENABLED", section.isEnabled());
+    out.number("LENGTH", section.getLength());
+    out.number("LABELSPACING", section.getLabelSpacing());
+    out.number("TICKSPACING", section.getTickSpacing());
+    out.number("LONGTICKSPACING", section.getLongTickSpacing());
+    out.font("LABELFONT", section.getFont());
+    out.put("LABELCOLOUR", colourText(section.getColour()));
+    out.put("TICKCOLOUR", colourText(section.getTickColour()));
+    out.number("LINETHICKNESS", section.getLineThickness());
+    out.flag("DICINGENABLED", section.isDicing());
+    out.put(kEndOfSubSection, "");
+}
+
+/// The code of the unit that the lengths are measured in; an unknown one counts as metres.
+long unitCodeOf(const ORVENScaleBarUnits& units) {
+    const std::string label = units.getUnitScaler().getLabel();
+    for (long code = 0; code < static_cast<long>(std::size(kUnitCodes)); ++code) {
+        if (label == kUnitCodes[code]) return code;
+    }
+    return kMetresCode;
+}
+
+void writeUnits(Lines& out, const ORVENScaleBarUnits& units) {
+    out.put("<SCALEBARUNITSDEFSTART>", "");
+    out.flag("ENABLED", units.isEnabled());
+    out.number("UNITSXOFFSET", units.getXOffset());
+    out.font("UNITSFONT", units.getFont());
+    out.put("UNITSCOLOUR", colourText(units.getFont().getColour()));
+    // Without it a bar in nautical miles would come back in metres.
+    out.put("SCALEBARUNITS", std::to_string(unitCodeOf(units)));
+    out.put(kEndOfSubSection, "");
+}
+
+void writeScope(Lines& out, const ORVENGeogBorderStyleScope& scope) {
+    out.put("<SCALEBARSCOPESTART>", "");
+    out.number("MINSCALE", scope.getLargestScale());
+    out.number("MAXSCALE", scope.getSmallestScale());
+    out.put(kEndOfSubSection, "");
+}
+
+}  // namespace
+
+void toUpperCase(char* text) {
+    for (; *text; ++text) *text = static_cast<char>(std::toupper(static_cast<unsigned char>(*text)));
+}
+
+long ScaleBarDefinition::readCaption(LegacyText& in, ORVENScaleBarLabel& caption) {
+    long result = status::kOk;
+    readKeys(in, [&](const std::string& key) {
+        if (key == "ENABLED") {
+            caption.enable(in.integer() == 1);
+        } else if (key == "CAPTION") {
+            caption.setLabel(in.line(kTextLimit));
+        } else if (key == "LABELOFFSET") {
+            caption.setLabelYOffset(in.number());
+        } else if (key == "LABELFONT") {
+            caption.setFont(readFont(in));
+        } else if (key == "LABELCOLOUR") {
+            caption.setFont(withColour(caption.getFont(), in));
+        } else if (key == "JUSTIFICATION") {
+            ORVENScaleBarLabel::Justification just = caption.getJust();
+            const long found = readWord(in, kWordLimit, kJustifications, just, status::kBadJustification);
+            if (found) result = found;
+            caption.setLabelJust(just);
+        }
+    });
+    return result;
+}
+
+long ScaleBarDefinition::readSection(LegacyText& in, ORVENScaleBarSection& section) {
+    readKeys(in, [&](const std::string& key) {
+        if (key == "ENABLED") {
+            section.enable(in.integer() == 1);
+        } else if (key == "LENGTH") {
+            section.setLength(in.number());
+        } else if (key == "LABELSPACING") {
+            section.setLabelSpacing(in.number());
+        } else if (key == "TICKSPACING") {
+            section.setTickSpacing(in.number());
+        } else if (key == "LONGTICKSPACING") {
+            section.setLongTickSpacing(in.number());
+        } else if (key == "LABELFONT") {
+            section.setFont(readFont(in));
+        } else if (key == "LABELCOLOUR") {
+            section.setFont(withColour(section.getFont(), in));
+        } else if (key == "TICKCOLOUR") {
+            ORVENType<ORVENColour> colour;
+            readColour(in, colour);
+            section.setTickColour(*colour);
+        } else if (key == "LINETHICKNESS") {
+            section.setLineThickness(in.number());
+        } else if (key == "DICINGENABLED") {
+            section.enableDicing(in.integer() == 1);
+        }
+    });
+    return status::kOk;
+}
+
+long ScaleBarDefinition::readUnits(LegacyText& in, ORVENScaleBarUnits& units) {
+    long result = status::kOk;
+    readKeys(in, [&](const std::string& key) {
+        if (key == "ENABLED") {
+            units.enable(in.integer() == 1);
+        } else if (key == "UNITSXOFFSET") {
+            units.setXOffset(in.number());
+        } else if (key == "UNITSFONT") {
+            units.setFont(readFont(in));
+        } else if (key == "UNITSCOLOUR") {
+            units.setFont(withColour(units.getFont(), in));
+        } else if (key == "SCALEBARUNITS") {
+            const long code = in.integer();
+            const bool isListed = code >= 0 && code < static_cast<long>(std::size(kUnitCodes));
+            const char* label = isListed ? kUnitCodes[code] : kUnitCodes[kMetresCode];
+            if (const ORVENUnit* unit = ORVENUnit::get(label)) {
+                units.setUnitScaler(unit->getUnitScaler());
+                units.setUnitKey(label);
+            } else {
+                result = status::kUnknownUnitCode;
+            }
+        }
+    });
+    return result;
+}
+
+long ScaleBarDefinition::readScope(LegacyText& in, ORVENGeogBorderStyleScope& target) {
+    target.setAllProj(true);
+    target.setLatLimit(kLargestLong);
+    readKeys(in, [&](const std::string& key) {
+        if (key == "MINSCALE") {
+            target.setLargestScale(in.number());
+        } else if (key == "MAXSCALE") {
+            target.setSmallestScale(in.number());
+        }
+    });
+    return status::kOk;
+}
+
+long ScaleBarDefinition::readDefinition(LegacyText& in) {
+    key.clear();
+    description.assign(1, ' ');
+    type.clear();
+    displayUnits = appendUnits = majorDicing = minorDicing = leftOfOrigin = false;
+    minorPosition = true;
+    labelSide = ORVENScaleBar::TOP;
+    scaleInCaption = ORVENScaleBar::NONE;
+    pattern = ORVENScaleBarRegular::NONE;
+    horLineWeight = width = labelYOffset = minLength = maxLength = minTickSpacing = 0.0;
+    dicingLineWeight = lengthLongTick = lengthShortTick = scalingLatitudeTop = scalingLatitudeBottom = angle = 0.0;
+    colour = newBlack();
+    dicingColour = newBlack();
+
+    const Word<double*> numbers[] = {{"LABELYOFFSET", &labelYOffset},
+                                     {"MAXLENGTH", &maxLength},
+                                     {"MINLENGTH", &minLength},
+                                     {"MINTICKSPACING", &minTickSpacing},
+                                     {"WIDTH", &width},
+                                     {"ANGLE", &angle},
+                                     {"HORIZONTALLINEWEIGHT", &horLineWeight},
+                                     {"DICINGLINEWEIGHT", &dicingLineWeight},
+                                     {"LENGTHLONGTICK", &lengthLongTick},
+                                     {"LENGTHSHORTTICK", &lengthShortTick},
+                                     {"SCALINGLATITUDEBOTTOM", &scalingLatitudeBottom},
+                                     {"SCALINGLATITUDETOP", &scalingLatitudeTop}};
+
+    in.ignore(kRestOfLine);
+    long result = status::kOk;
+    for (std::string name = nextKey(in); !name.empty() && in.isGood() && !result; name = nextKey(in)) {
+        if (SubSection part{}; lookUp(kSubSections, name, part)) {
+            in.skip(1);
+            switch (part) {
+                case SubSection::TopCaption: result = readCaption(in, topCaption); break;
+                case SubSection::BottomCaption: result = readCaption(in, bottomCaption); break;
+                case SubSection::Major: result = readSection(in, major); break;
+                case SubSection::Minor: result = readSection(in, minor); break;
+                case SubSection::Units: result = readUnits(in, scaleBarUnits); break;
+                case SubSection::Scope: result = readScope(in, scope); break;
+            }
+        } else if (name == "KEY") {
+            key = in.line(kKeyValueLimit);
+        } else if (name == "DESCRIPTION") {
+            description = in.line(kTextLimit);
+        } else if (name == "TYPE") {
+            type = in.word(kTypeLimit);
+        } else if (name == "TOPLATITUDELABEL") {
+            topLatitudeLabel = in.line(kLatitudeLabelLimit);
+        } else if (name == "BOTTOMLATITUDELABEL") {
+            bottomLatitudeLabel = in.line(kLatitudeLabelLimit);
+        } else if (name == "APPENDUNITS") {
+            result = readWord(in, kWordLimit, kFlags, appendUnits, status::kBadAppendUnits);
+        } else if (name == "LEFTOFORIGIN") {
+            result = readWord(in, kWordLimit, kFlags, leftOfOrigin, status::kBadLeftOfOrigin);
+        } else if (name == "DISPLAYUNITS") {
+            result = readWord(in, kWordLimit, kFlags, displayUnits, status::kBadDisplayUnits);
+        } else if (name == "PATTERN") {
+            result = readWord(in, kWordLimit, kPatterns, pattern, status::kBadPattern);
+        } else if (name == "SCALEINCAPTION") {
+            result = readWord(in, kSideLimit, kScaleInCaption, scaleInCaption, status::kBadScaleInCaption);
+        } else if (name == "LABELSIDE") {
+            const std::string side = in.word(kSideLimit);
+            labelSide = side == "TOP"      ? ORVENScaleBar::TOP
+                        : side == "BOTTOM" ? ORVENScaleBar::BOTTOM
+                                           : ORVENScaleBar::NONE;
+        } else if (name == "MINORPOSITION") {
+            minorPosition = in.word(kPositionLimit) != "RIGHT";
+        } else if (name == "COLOUR" || name == "DICINGCOLOUR") {
+            ORVENType<ORVENColour> read;
+            readColour(in, read);
+            (name == "COLOUR" ? colour : dicingColour) = std::move(read);
+        } else if (double* number = nullptr; lookUp(numbers, name, number)) {
+            *number = in.number();
+        } else {
+            in.ignore(std::string::npos);
+        }
+    }
+    if (result) return result;
+    return in.isGood() ? status::kOk : status::kDefinitionCutOff;
+}
+
+long ScaleBarDefinition::writeDefinition(std::string& out) const {
+    Lines lines(out);
+    lines.text("KEY", key.utf8(), kKeyValueLimit);
+    lines.text("DESCRIPTION", description, kTextLimit);
+    writeCaption(lines, topCaption);
+    writeCaption(lines, bottomCaption);
+    writeSection(lines, major);
+    writeSection(lines, minor);
+    writeUnits(lines, scaleBarUnits);
+    writeScope(lines, scope);
+    lines.number("LABELYOFFSET", labelYOffset);
+    lines.number("MAXLENGTH", maxLength);
+    lines.number("MINLENGTH", minLength);
+    lines.number("MINTICKSPACING", minTickSpacing);
+    lines.text("TYPE", type, kTypeLimit);
+    lines.number("WIDTH", width);
+    lines.number("ANGLE", angle);
+    lines.put("APPENDUNITS", wordFor(kFlags, appendUnits));
+    if (scaleInCaption >= ORVENScaleBar::TOP && scaleInCaption <= ORVENScaleBar::NONE)
+        lines.put("SCALEINCAPTION", wordFor(kScaleInCaption, scaleInCaption));
+    if (labelSide == ORVENScaleBar::TOP || labelSide == ORVENScaleBar::BOTTOM)
+        lines.put("LABELSIDE", wordFor(kScaleInCaption, labelSide));
+    lines.put("COLOUR", colourText(*colour));
+    lines.number("HORIZONTALLINEWEIGHT", horLineWeight);
+
+    std::string kind = type;
+    toUpperCase(kind.data());
+    if (kind == "REGULAR") {
+        lines.put("DICINGCOLOUR", colourText(*dicingColour));
+        lines.number("DICINGLINEWEIGHT", dicingLineWeight);
+        lines.number("LENGTHLONGTICK", lengthLongTick);
+        lines.number("LENGTHSHORTTICK", lengthShortTick);
+        lines.put("LEFTOFORIGIN", wordFor(kFlags, leftOfOrigin));
+        lines.put("MINORPOSITION", minorPosition ? "LEFT" : "RIGHT");
+        lines.put("PATTERN", wordFor(kPatterns, pattern));
+    } else if (kind == "SLIDING") {
+        lines.number("SCALINGLATITUDEBOTTOM", scalingLatitudeBottom);
+        lines.number("SCALINGLATITUDETOP", scalingLatitudeTop);
+        lines.text("TOPLATITUDELABEL", topLatitudeLabel.utf8(), kLatitudeLabelLimit);
+        lines.text("BOTTOMLATITUDELABEL", bottomLatitudeLabel.utf8(), kLatitudeLabelLimit);
+    } else {
+        return status::kNotRegularOrSliding;
+    }
+    lines.put("", "");
+    return lines.fits() ? status::kOk : status::kValueDoesNotFit;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The text of a legacy definition file, read the way its stream was: fields up to a delimiter within a limit, numbers
+/// after white space, words. A field past its limit, a missing number or the end of the text fails the reading, and
+/// from then on every read gives nothing.
+namespace orven {
+
+class LegacyText {
+public:
+    /// Line ends with a carriage return count as plain line ends.
+    explicit LegacyText(std::string_view bytes);
+
+    bool isGood() const { return !failed_; }
+    /// Whether nothing but white space is left.
+    bool isAtEnd() const;
+
+    /// The text up to `delimiter`, which is passed over; the end of the text ends the last field. More than `limit`
+    /// characters, or nothing left at all, fail.
+    std::string field(char delimiter, size_t limit);
+    /// The text up to the end of the line, within the limit.
+    std::string line(size_t limit) { return field('\n', limit); }
+    /// A line in upper case.
+    std::string word(size_t limit);
+    /// The first word, up to white space.
+    std::string firstWord();
+
+    /// A number after any white space; the one character behind it is passed over.
+    double number();
+    /// A whole number after any white space; the rest of its line is passed over.
+    long integer();
+
+    /// Passes over up to `most` characters, or up to and including the next line end.
+    void ignore(size_t most);
+    void skip(size_t count);
+
+private:
+    std::string text_;
+    size_t at_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace orven

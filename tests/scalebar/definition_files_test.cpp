@@ -1,0 +1,365 @@
+#include "orven/scalebar/definitions/xml_factory.h"
+#include "tests/scalebar/bars.h"
+#include "tests/support/files.h"
+
+using namespace orven;
+using namespace orven::test;
+
+namespace {
+
+constexpr char kSignature[] = "[ZEM_SCALEBAR_DEFINITION_FILE_V1]";
+
+/// What every definition of these tests holds, in one unit and of one kind.
+template <class Record>
+Record filled(Record record, const char* key, const char* unit) {
+    record.key = key;
+    record.appendUnits = true;
+    record.width = 2.123456789;
+    record.labelYOffset = 1.5;
+    record.scaleInCaption = ORVENScaleBar::BOTTOM;
+    record.labelSide = ORVENScaleBar::BOTTOM;
+    record.lengthLongTick = 3.25;
+    record.lengthShortTick = 1.75;
+    record.leftOfOrigin = true;
+    record.minorPosition = false;
+    record.pattern = ORVENScaleBarRegular::CHECKERED;
+    record.angle = 12.5;
+    record.topCaption.setLabel("Nautical miles");
+    record.topCaption.setLabelJust(ORVENScaleBarLabel::LEFT);
+    record.topCaption.setLabelYOffset(4.5);
+    ORVENFont2 font(ORVENLogicalFont("Times", "Bold"), 3.5);
+    font.setColour(ORVENRGBColour(0, 0, 255));
+    record.topCaption.setFont(font);
+    record.major = section(ORVENScaleBarSection::MAJOR, 4, 1, 2, 0.5);
+    record.major.enableDicing(false);
+    record.major.setLineThickness(0.35);
+    record.minor = section(ORVENScaleBarSection::MINOR, 1, 0.1, 0.5);
+    record.minor.enable(false);
+    record.scaleBarUnits = unitsIn(unit);
+    record.scaleBarUnits.setXOffset(6.5);
+    record.scope.setLargestScale(10'000);
+    record.scope.setSmallestScale(250'000);
+    return record;
+}
+
+ScaleBarDefinition legacyRecord(const char* key, const char* type = "REGULAR", const char* unit = "nm") {
+    ScaleBarDefinition record = filled(ScaleBarDefinition(), key, unit);
+    record.type = type;
+    record.description = "A bar for harbours";
+    record.colour = std::make_unique<ORVENRGBColour>(200, 0, 0);
+    record.horLineWeight = 0.4;
+    record.topLatitudeLabel = "60N";
+    record.scalingLatitudeTop = 60;
+    return record;
+}
+
+ScaleBarXmlDefinition xmlRecord(const char* key, ORVENScaleBar::ScaleBarType type = ORVENScaleBar::REGULAR,
+                                const char* unit = "nm") {
+    ScaleBarXmlDefinition record = filled(ScaleBarXmlDefinition(), key, unit);
+    record.scaleBarType = type;
+    record.description = "A bar for harbours";
+    record.pen.setThicknessMM(0.4);
+    record.dicingPen.setThicknessMM(0.6);
+    record.major.setPrecision(2);
+    record.major.setTrailingZeros(1);
+    record.major.enableDecimalToCharFraction(true);
+    record.topLatitudeLabel = "60N";
+    record.bottomLatitudeLabel = "45N";
+    record.scalingLatitudeTop = 60;
+    record.scalingLatitudeBottom = 45;
+    return record;
+}
+
+/// What both kinds of record must keep through a file.
+template <class Record>
+void expectTheSameBar(const Record& read, const Record& written) {
+    EXPECT_EQ(read.key, written.key);
+    EXPECT_EQ(read.description, written.description);
+    EXPECT_EQ(read.appendUnits, written.appendUnits);
+    EXPECT_EQ(read.width, written.width);
+    EXPECT_EQ(read.labelYOffset, written.labelYOffset);
+    EXPECT_EQ(read.scaleInCaption, written.scaleInCaption);
+    EXPECT_EQ(read.labelSide, written.labelSide);
+    EXPECT_EQ(read.angle, written.angle);
+    EXPECT_EQ(read.topCaption.getLabel(), written.topCaption.getLabel());
+    EXPECT_EQ(read.topCaption.getJust(), written.topCaption.getJust());
+    EXPECT_EQ(read.topCaption.getLabelYOffset(), written.topCaption.getLabelYOffset());
+    EXPECT_EQ(read.topCaption.getFont().getDescription().getFamilyName().utf8(), "Times");
+    EXPECT_EQ(read.topCaption.getFont().getDescription().getStyleName().utf8(), "Bold");
+    EXPECT_DOUBLE_EQ(read.topCaption.getFont().getSize(), 3.5);
+    EXPECT_EQ(read.topCaption.getColour().toRGB(), written.topCaption.getColour().toRGB());
+    EXPECT_EQ(read.bottomCaption.getLabel().utf8(), "Bottom Caption");
+    for (const auto& [got, wanted] : {std::pair(&read.major, &written.major), std::pair(&read.minor, &written.minor)}) {
+        EXPECT_EQ(got->getLength(), wanted->getLength());
+        EXPECT_EQ(got->getTickSpacing(), wanted->getTickSpacing());
+        EXPECT_EQ(got->getLabelSpacing(), wanted->getLabelSpacing());
+        EXPECT_EQ(got->getLongTickSpacing(), wanted->getLongTickSpacing());
+        EXPECT_EQ(got->getLineThickness(), wanted->getLineThickness());
+        EXPECT_EQ(got->isEnabled(), wanted->isEnabled());
+        EXPECT_EQ(got->isDicing(), wanted->isDicing());
+    }
+    EXPECT_STREQ(read.scaleBarUnits.getUnitScaler().getLabel(), written.scaleBarUnits.getUnitScaler().getLabel());
+    EXPECT_EQ(read.scaleBarUnits.getUnitKey(), written.scaleBarUnits.getUnitKey());
+    EXPECT_EQ(read.scaleBarUnits.getXOffset(), written.scaleBarUnits.getXOffset());
+    EXPECT_EQ(read.scope.getLargestScale(), written.scope.getLargestScale());
+    EXPECT_EQ(read.scope.getSmallestScale(), written.scope.getSmallestScale());
+    EXPECT_EQ(read.lengthLongTick, written.lengthLongTick);
+    EXPECT_EQ(read.lengthShortTick, written.lengthShortTick);
+    EXPECT_EQ(read.leftOfOrigin, written.leftOfOrigin);
+    EXPECT_EQ(read.minorPosition, written.minorPosition);
+    EXPECT_EQ(read.pattern, written.pattern);
+}
+
+template <class Factory>
+ORVENArray<ORVENUString> keysOf(const Factory& factory) {
+    ORVENArray<ORVENUString> keys;
+    factory.getAvailableDefinitions(keys, nullptr);
+    return keys;
+}
+
+class DefinitionFiles : public testing::Test {
+protected:
+    template <class Factory>
+    Factory read(const std::string& path) {
+        return Factory(path, isReadOnly);
+    }
+    ORVENScaleBarDefinitionFactory readLegacy(std::string_view contents) {
+        return read<ORVENScaleBarDefinitionFactory>(folder.write("bars.ssd", contents));
+    }
+    ORVENScaleBarXMLDefinitionFactory readXml(std::string_view contents) {
+        return read<ORVENScaleBarXMLDefinitionFactory>(folder.write("bars.ssd", contents));
+    }
+
+    TempFolder folder;
+    bool isReadOnly = true;
+};
+
+TEST_F(DefinitionFiles, LegacyFileKeepsItsDefinitionsAndTheirUnitThroughASave) {
+    ORVENScaleBarDefinitionFactory written;
+    written.addScaleBarDefinition(legacyRecord("Nautical"));
+    written.addScaleBarDefinition(legacyRecord("Sliding", "SLIDING", "ft"));
+    const std::string path = folder.path("bars.ssd");
+    ASSERT_EQ(written.writeScaleBarDefinitionFile(path.c_str()), 0);
+    EXPECT_TRUE(contentsOf(path).starts_with(std::string(kSignature) + "\nKEY|Nautical\n"));
+    EXPECT_TRUE(contentsOf(path).ends_with("\n|"));
+
+    const auto read = this->read<ORVENScaleBarDefinitionFactory>(path);
+    ASSERT_EQ(read.getStatus(), 0);
+    EXPECT_FALSE(isReadOnly);
+    ASSERT_EQ(keysOf(read), (ORVENArray<ORVENUString>{"Nautical", "Sliding"}));
+    long status = -1;
+    const auto regular = read.getScaleBarDefinition("Nautical", status);
+    expectTheSameBar(*regular, legacyRecord("Nautical"));
+    EXPECT_EQ(regular->type, "REGULAR");
+    EXPECT_EQ(regular->colour->toRGB(), ORVENRGBColour(200, 0, 0).toRGB());
+    EXPECT_EQ(regular->horLineWeight, 0.4);
+    EXPECT_FALSE(regular->displayUnits) << "the file has no place for it";
+    const auto sliding = read.getScaleBarDefinition("Sliding", status);
+    EXPECT_EQ(sliding->topLatitudeLabel.utf8(), "60N");
+    EXPECT_EQ(sliding->scalingLatitudeTop, 60);
+    EXPECT_STREQ(sliding->scaleBarUnits.getUnitScaler().getLabel(), "ft");
+    EXPECT_EQ(status, -1) << "a key that is found leaves the status";
+}
+
+TEST_F(DefinitionFiles, LegacyReaderPassesOverCommentsAndTakesKeysInAnyCase) {
+    const auto read = readLegacy(std::string(kSignature) +
+                                 "\nKEY|First\n# a comment\n\ntype|regular\npattern|simple\nLABELSIDE|LEFT\n"
+                                 "COLOUR|255,0,0\n<TOPCAPTIONDEFSTART>|\nCAPTION|Kept\nLABELFONT|\"Times\"\n"
+                                 "<ENDDEFINITION>|\n# a comment | with a bar\nWIDTH|3.5\n|\n"
+                                 "KEY|Second\nTYPE|SLIDING\n|");
+    ASSERT_EQ(read.getStatus(), 0);
+    ASSERT_EQ(keysOf(read), (ORVENArray<ORVENUString>{"First", "Second"}));
+    long status = 0;
+    const auto first = read.getScaleBarDefinition("First", status);
+    EXPECT_EQ(first->type, "REGULAR");
+    EXPECT_EQ(first->pattern, ORVENScaleBarRegular::SIMPLE);
+    EXPECT_EQ(first->labelSide, ORVENScaleBar::NONE);
+    EXPECT_EQ(first->colour->toRGB(), ORVENRGBColour(255, 0, 0).toRGB());
+    EXPECT_EQ(first->width, 3.5);
+    EXPECT_EQ(first->description, " ");
+    const ORVENFont2& font = first->topCaption.getFont();
+    EXPECT_EQ(font.getDescription().getFamilyName().utf8(), "Times");
+    EXPECT_EQ(font.getDescription().getStyleName().utf8(), "Regular");
+    EXPECT_EQ(font.getSize(), 10);
+    EXPECT_EQ(read.getScaleBarDefinition("Second", status)->topCaption.getLabel().utf8(), "Kept")
+        << "a sub-section that a definition lacks keeps the one before";
+}
+
+TEST_F(DefinitionFiles, LegacyReaderRecordsWhyItStopped) {
+    const std::string first = std::string(kSignature) + "\nKEY|First\nTYPE|REGULAR\n|";
+    const struct {
+        std::string tail;
+        long status;
+        size_t kept;
+    } cases[] = {
+        {"", 0, 1},
+        {"\n\n", 0, 1},
+        {"\nKEY|Second\nWIDTH|", status::kDefinitionCutOff, 1},
+        {"\nKEY|" + std::string(79, 'k') + "\n|", status::kDefinitionCutOff, 1},
+        {"\nKEY|Second\n<MINORSCALEBARDEFSTART>|\nODD|1\n<ENDDEFINITION>|\n|", status::kDefinitionCutOff, 1},
+        {"\nKEY|Second\nPATTERN|DOTTED\n|", status::kBadPattern, 0},
+        {"\nKEY|Second\nAPPENDUNITS|YES\n|", status::kBadAppendUnits, 0},
+        {"\nKEY|Second\nSCALEINCAPTION|LEFT\n|", status::kBadScaleInCaption, 0},
+        {"\nKEY|Second\n<TOPCAPTIONDEFSTART>|\nJUSTIFICATION|UP\n<ENDDEFINITION>|\n|", status::kBadJustification, 0},
+        {"\nKEY|Second\n<SCALEBARUNITSDEFSTART>|\nSCALEBARUNITS|7\n<ENDDEFINITION>|\n|", 0, 2}};
+    for (const auto& [tail, status, kept] : cases) {
+        const auto read = readLegacy(first + tail);
+        EXPECT_EQ(read.getStatus(), status) << tail;
+        EXPECT_EQ(keysOf(read).size(), kept) << tail;
+    }
+    EXPECT_EQ(readLegacy(kSignature).getStatus(), 0);
+    EXPECT_EQ(readLegacy("<?xml version=\"1.0\"?><x/>").getStatus(), status::kNotAScaleBarFile);
+    EXPECT_EQ(read<ORVENScaleBarDefinitionFactory>(folder.path("missing.ssd")).getStatus(), 110832);
+}
+
+TEST_F(DefinitionFiles, LegacyWriterRefusesWhatItsReaderCouldNotReadAndLeavesTheOldFile) {
+    const std::string path = folder.write("bars.ssd", "old");
+    ScaleBarDefinition record = legacyRecord("Fine");
+    const auto refusal = [&](const ScaleBarDefinition& bad) {
+        ORVENScaleBarDefinitionFactory factory;
+        factory.addScaleBarDefinition(legacyRecord("Fine"));
+        factory.addScaleBarDefinition(bad);
+        return factory.writeScaleBarDefinitionFile(path.c_str());
+    };
+    const auto edited = [&](auto change) {
+        ScaleBarDefinition bad = legacyRecord("Bad");
+        change(bad);
+        return bad;
+    };
+    EXPECT_EQ(refusal(edited([](auto& bad) { bad.key = std::string(79, 'k'); })), status::kValueDoesNotFit);
+    EXPECT_EQ(refusal(edited([](auto& bad) { bad.description = "two\nlines"; })), status::kValueDoesNotFit);
+    EXPECT_EQ(refusal(edited([](auto& bad) { bad.topCaption.setLabel(std::string(80, 'c')); })),
+              status::kValueDoesNotFit);
+    EXPECT_EQ(refusal(edited([](auto& bad) { bad.topCaption.setFont(ORVENFont2(ORVENLogicalFont("A, B", "R"))); })),
+              status::kValueDoesNotFit);
+    EXPECT_EQ(refusal(edited([](auto& bad) { bad.type = "ROUND"; })), status::kNotRegularOrSliding);
+    EXPECT_EQ(contentsOf(path), "old");
+
+    ORVENScaleBarDefinitionFactory factory;
+    factory.addScaleBarDefinition(record);
+    expectFailedSavesLeaveTheFileWhole(
+        "bars.ssd", [&](const std::string& target) { return factory.writeScaleBarDefinitionFile(target.c_str()); });
+}
+
+TEST_F(DefinitionFiles, XmlFileKeepsBothKindsThroughASave) {
+    ORVENScaleBarXMLDefinitionFactory written;
+    CGlobalLabelDef symbols;
+    symbols.setDecimalSep(",");
+    written.setLocalSettings(symbols);
+    written.addScaleBarDefinition(xmlRecord("Nautical"));
+    written.addScaleBarDefinition(xmlRecord("Sliding", ORVENScaleBar::SLIDING, "km"));
+    const std::string path = folder.path("bars.ssd");
+    ASSERT_EQ(written.writeScaleBarDefinitionFile(path), 0);
+
+    const auto read = this->read<ORVENScaleBarXMLDefinitionFactory>(path);
+    ASSERT_EQ(read.getStatus(), 0);
+    EXPECT_TRUE(isReadOnly) << "only the legacy form sets the flag";
+    EXPECT_EQ(read.getLocalSettings().getDecimalSep().utf8(), ",");
+    ASSERT_EQ(keysOf(read), (ORVENArray<ORVENUString>{"Nautical", "Sliding"}));
+    long status = -1;
+    const auto regular = read.getScaleBarDefinition("Nautical", status);
+    EXPECT_EQ(status, 0);
+    expectTheSameBar(*regular, xmlRecord("Nautical"));
+    EXPECT_EQ(regular->major.getPrecision(), 2);
+    EXPECT_EQ(regular->major.getTrailingZeros(), 1);
+    EXPECT_TRUE(regular->major.isDecimalToCharFraction());
+    EXPECT_EQ(regular->dicingPen.getThickness(), 0.6);
+    const auto sliding = read.getScaleBarDefinition("Sliding", status);
+    EXPECT_EQ(sliding->scaleBarType, ORVENScaleBar::SLIDING);
+    EXPECT_EQ(sliding->bottomLatitudeLabel.utf8(), "45N");
+    EXPECT_EQ(sliding->scalingLatitudeBottom, 45);
+    EXPECT_EQ(sliding->scaleBarUnits.getUnitKey().utf8(), "km");
+
+    written.addScaleBarDefinition(xmlRecord("Odd", static_cast<ORVENScaleBar::ScaleBarType>(4)));
+    EXPECT_EQ(written.writeScaleBarDefinitionFile(path), status::kNotRegularOrSliding);
+    expectFailedSavesLeaveTheFileWhole(
+        "bars.ssd", [&](const std::string& target) { return read.writeScaleBarDefinitionFile(target); });
+}
+
+class XmlFile : public DefinitionFiles {
+protected:
+    void SetUp() override {
+        ORVENScaleBarXMLDefinitionFactory factory;
+        for (const char* key : {"First", "Second", "Third"}) factory.addScaleBarDefinition(xmlRecord(key));
+        ASSERT_EQ(factory.writeScaleBarDefinitionFile(folder.path("written.ssd")), 0);
+        xml = contentsOf(folder.path("written.ssd"));
+    }
+    /// The status of reading it as XML, which is also the factory's.
+    long formatStatus(const std::string& contents) {
+        ORVENScaleBarXMLDefinitionFactory factory;
+        const long result = factory.readFormat(folder.write("bars.ssd", contents));
+        EXPECT_EQ(factory.getStatus(), result);
+        return result;
+    }
+
+    std::string xml;
+};
+
+TEST_F(XmlFile, RefusesOtherVersionsAndKeepsWhatCameBeforeABadStyle) {
+    EXPECT_EQ(formatStatus(replaced(xml, "<Version>2.2<", "<Version>2.3<")), status::kBadVersion);
+    EXPECT_EQ(formatStatus(replaced(xml, "<Version>2.2<", "<Version>x<")), status::kBadVersion);
+    const std::string rootName = "ZEM_SCALEBAR_DEFINITION_FILE>";
+    EXPECT_EQ(formatStatus(replaced(replaced(xml, rootName, "OTHER>"), rootName, "OTHER>")), status::kWrongRoot);
+    const std::string empty = xml.substr(0, xml.find("<STYLE>")) + "</ZEM_SCALEBAR_DEFINITION_FILE>";
+    EXPECT_EQ(formatStatus(empty), status::kBadVersion);
+    EXPECT_EQ(readXml(empty).getStatus(), status::kNotAScaleBarFile) << "then it is no legacy file either";
+
+    const auto broken = readXml(without(xml, "LABELSIDE", "<KEY>Second"));
+    EXPECT_EQ(broken.getStatus(), -1);
+    EXPECT_EQ(keysOf(broken), (ORVENArray<ORVENUString>{"First"}));
+}
+
+TEST_F(XmlFile, ReadsOlderAndLooserStyles) {
+    const auto first = [&](const std::string& contents) {
+        const auto read = readXml(contents);
+        EXPECT_EQ(read.getStatus(), 0);
+        long status = 0;
+        return read.getScaleBarDefinition("First", status);
+    };
+    std::string older = replaced(xml, "<Version>2.2<", "<Version>1.0<");
+    older = replaced(replaced(older, "LargestScale>", "MinScale>"), "LargestScale>", "MinScale>");
+    EXPECT_EQ(first(older)->scope.getLargestScale(), 10'000);
+    EXPECT_EQ(first(replaced(xml, "<SCALEBARTYPE>REGULAR", "<SCALEBARTYPE>sliding"))->scaleBarType,
+              ORVENScaleBar::REGULAR);
+    EXPECT_STREQ(first(replaced(xml, "<SCALEBARUNITKEY>nm", "<SCALEBARUNITKEY>furlong"))
+                     ->scaleBarUnits.getUnitScaler()
+                     .getLabel(),
+                 "m");
+    EXPECT_EQ(first(without(xml, "DICINGPEN"))->dicingPen.getThickness(), 0.4) << "the pen of the lines";
+    const auto withoutPrecision = first(without(xml, "Precision"));
+    EXPECT_EQ(withoutPrecision->major.getPrecision(), 0);
+    EXPECT_EQ(withoutPrecision->major.getTrailingZeros(), 1);
+    EXPECT_TRUE(first(replaced(xml, "<DICINGENABLED>FALSE", "<DICINGENABLED>TRUE"))->major.isDicing());
+
+    const auto twice = readXml(replaced(xml, "<KEY>Third", "<KEY>First"));
+    EXPECT_EQ(keysOf(twice), (ORVENArray<ORVENUString>{"First", "Second"}));
+}
+
+TEST_F(DefinitionFiles, XmlFactoryTakesOverALegacyFileWithItsStatus) {
+    ORVENScaleBarDefinitionFactory legacy;
+    legacy.addScaleBarDefinition(legacyRecord("Nautical"));
+    legacy.addScaleBarDefinition(legacyRecord("Metres", "REGULAR", "m"));
+    legacy.addScaleBarDefinition(legacyRecord("Sliding", "SLIDING"));
+    const std::string path = folder.path("legacy.ssd");
+    ASSERT_EQ(legacy.writeScaleBarDefinitionFile(path.c_str()), 0);
+
+    const auto converted = read<ORVENScaleBarXMLDefinitionFactory>(path);
+    EXPECT_EQ(converted.getStatus(), 0);
+    EXPECT_FALSE(isReadOnly);
+    ASSERT_EQ(keysOf(converted), (ORVENArray<ORVENUString>{"Nautical", "Metres", "Sliding"}));
+    long status = 0;
+    const auto record = converted.getScaleBarDefinition("Nautical", status);
+    expectTheSameBar(*record, xmlRecord("Nautical"));
+    EXPECT_EQ(record->pen.getThickness(), 0.4);
+    EXPECT_EQ(record->pen.getColour().toRGB(), ORVENRGBColour(200, 0, 0).toRGB());
+    const auto sliding = converted.getScaleBarDefinition("Sliding", status);
+    EXPECT_EQ(sliding->scaleBarType, ORVENScaleBar::SLIDING);
+    EXPECT_EQ(sliding->topLatitudeLabel.utf8(), "60N");
+
+    const std::string cutOff = contentsOf(path);
+    const auto partly = readXml(cutOff.substr(0, cutOff.rfind("WIDTH|")));
+    EXPECT_EQ(partly.getStatus(), status::kDefinitionCutOff);
+    EXPECT_EQ(keysOf(partly), (ORVENArray<ORVENUString>{"Nautical", "Metres"}));
+}
+
+}  // namespace
