@@ -22,7 +22,7 @@ ScaleBarXmlDefinition recordWithKey(const char* key, double largestScale = 1) {
     return record;
 }
 
-class Catalogue : public testing::Test {
+class ScaleBarCatalogueTest : public testing::Test {
 protected:
     void SetUp() override {
         for (const char* key : {"Harbour", "Coast", "Ocean"}) factory.addScaleBarDefinition(recordWithKey(key));
@@ -32,7 +32,7 @@ protected:
     ORVENScaleBarXMLDefinitionFactory factory;
 };
 
-TEST_F(Catalogue, ReplacesARecordInItsPlaceAndFindsKeysExactly) {
+TEST_F(ScaleBarCatalogueTest, ReplacesARecordInItsPlaceAndFindsKeysExactly) {
     ScaleBarXmlDefinition replacement = recordWithKey("Coast");
     replacement.width = 7;
     EXPECT_EQ(factory.addScaleBarDefinition(replacement), 0);
@@ -55,7 +55,7 @@ TEST_F(Catalogue, ReplacesARecordInItsPlaceAndFindsKeysExactly) {
     EXPECT_EQ(factory.getScaleBarDefinition("Ocean", status)->width, 7) << "the first of a key counts";
 }
 
-TEST_F(Catalogue, ListsWhatSuitsAChart) {
+TEST_F(ScaleBarCatalogueTest, ListsWhatSuitsAChart) {
     factory.addScaleBarDefinition(recordWithKey("Harbour", 40'000));
     const CORVENGeogUserScope harbour(30'000, nullptr);
     EXPECT_EQ(keysOf(factory, &harbour), (ORVENArray<ORVENUString>{"Coast", "Ocean"}));
@@ -77,7 +77,7 @@ TEST_F(Catalogue, ListsWhatSuitsAChart) {
     EXPECT_EQ(lengths, (ORVENArray<double>{0}));
 }
 
-TEST_F(Catalogue, KeepsABarsValuesButNoPointerToIt) {
+TEST_F(ScaleBarCatalogueTest, KeepsABarsValuesButNoPointerToIt) {
     RegularBar spec;
     spec.angle = 20;
     spec.pattern = ORVENScaleBarRegular::SIMPLE;
@@ -106,7 +106,7 @@ TEST_F(Catalogue, KeepsABarsValuesButNoPointerToIt) {
     EXPECT_EQ(legacyRecord->bottomCaption.getScaleBar(), nullptr);
 }
 
-TEST_F(Catalogue, BuildsBarsAtTheScalesThatItIsGiven) {
+TEST_F(ScaleBarCatalogueTest, BuildsBarsAtTheScalesThatItIsGiven) {
     const ORVENCover& cover = *chart.map.getCover();
     ORVENSpoTType<ORVENScaleBar> bar;
     ASSERT_EQ(factory.getScaleBarDefinition("Harbour", chart.map, {1, 2}, 0.0, bar), 0);
@@ -135,7 +135,7 @@ TEST_F(Catalogue, BuildsBarsAtTheScalesThatItIsGiven) {
     EXPECT_EQ(factory.getScaleBarDefinition("Lake", chart.map, {0, 0}, 0.0, bar), status::kKeyNotFound);
 }
 
-TEST_F(Catalogue, GivesItsBarsTheLabelSymbolsOfItsFile) {
+TEST_F(ScaleBarCatalogueTest, GivesItsBarsTheLabelSymbolsOfItsFile) {
     CGlobalLabelDef symbols;
     symbols.setDecimalSep(";");
     factory.setLocalSettings(symbols);

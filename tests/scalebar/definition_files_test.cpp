@@ -117,7 +117,7 @@ ORVENArray<ORVENUString> keysOf(const Factory& factory) {
     return keys;
 }
 
-class DefinitionFiles : public testing::Test {
+class ScaleBarFiles : public testing::Test {
 protected:
     template <class Factory>
     Factory read(const std::string& path) {
@@ -134,7 +134,7 @@ protected:
     bool isReadOnly = true;
 };
 
-TEST_F(DefinitionFiles, LegacyFileKeepsItsDefinitionsAndTheirUnitThroughASave) {
+TEST_F(ScaleBarFiles, LegacyFileKeepsItsDefinitionsAndTheirUnitThroughASave) {
     ORVENScaleBarDefinitionFactory written;
     written.addScaleBarDefinition(legacyRecord("Nautical"));
     written.addScaleBarDefinition(legacyRecord("Sliding", "SLIDING", "ft"));
@@ -161,7 +161,7 @@ TEST_F(DefinitionFiles, LegacyFileKeepsItsDefinitionsAndTheirUnitThroughASave) {
     EXPECT_EQ(status, -1) << "a key that is found leaves the status";
 }
 
-TEST_F(DefinitionFiles, LegacyReaderPassesOverCommentsAndTakesKeysInAnyCase) {
+TEST_F(ScaleBarFiles, LegacyReaderPassesOverCommentsAndTakesKeysInAnyCase) {
     const auto read = readLegacy(std::string(kSignature) +
                                  "\nKEY|First\n# a comment\n\ntype|regular\npattern|simple\nLABELSIDE|LEFT\n"
                                  "COLOUR|255,0,0\n<TOPCAPTIONDEFSTART>|\nCAPTION|Kept\nLABELFONT|\"Times\"\n"
@@ -185,7 +185,7 @@ TEST_F(DefinitionFiles, LegacyReaderPassesOverCommentsAndTakesKeysInAnyCase) {
         << "a sub-section that a definition lacks keeps the one before";
 }
 
-TEST_F(DefinitionFiles, LegacyReaderRecordsWhyItStopped) {
+TEST_F(ScaleBarFiles, LegacyReaderRecordsWhyItStopped) {
     const std::string first = std::string(kSignature) + "\nKEY|First\nTYPE|REGULAR\n|";
     const struct {
         std::string tail;
@@ -212,7 +212,7 @@ TEST_F(DefinitionFiles, LegacyReaderRecordsWhyItStopped) {
     EXPECT_EQ(read<ORVENScaleBarDefinitionFactory>(folder.path("missing.ssd")).getStatus(), 110832);
 }
 
-TEST_F(DefinitionFiles, LegacyWriterRefusesWhatItsReaderCouldNotReadAndLeavesTheOldFile) {
+TEST_F(ScaleBarFiles, LegacyWriterRefusesWhatItsReaderCouldNotReadAndLeavesTheOldFile) {
     const std::string path = folder.write("bars.ssd", "old");
     ScaleBarDefinition record = legacyRecord("Fine");
     const auto refusal = [&](const ScaleBarDefinition& bad) {
@@ -241,7 +241,7 @@ TEST_F(DefinitionFiles, LegacyWriterRefusesWhatItsReaderCouldNotReadAndLeavesThe
         "bars.ssd", [&](const std::string& target) { return factory.writeScaleBarDefinitionFile(target.c_str()); });
 }
 
-TEST_F(DefinitionFiles, XmlFileKeepsBothKindsThroughASave) {
+TEST_F(ScaleBarFiles, XmlFileKeepsBothKindsThroughASave) {
     ORVENScaleBarXMLDefinitionFactory written;
     CGlobalLabelDef symbols;
     symbols.setDecimalSep(",");
@@ -276,7 +276,7 @@ TEST_F(DefinitionFiles, XmlFileKeepsBothKindsThroughASave) {
         "bars.ssd", [&](const std::string& target) { return read.writeScaleBarDefinitionFile(target); });
 }
 
-class XmlFile : public DefinitionFiles {
+class ScaleBarXmlFile : public ScaleBarFiles {
 protected:
     void SetUp() override {
         ORVENScaleBarXMLDefinitionFactory factory;
@@ -295,7 +295,7 @@ protected:
     std::string xml;
 };
 
-TEST_F(XmlFile, RefusesOtherVersionsAndKeepsWhatCameBeforeABadStyle) {
+TEST_F(ScaleBarXmlFile, RefusesOtherVersionsAndKeepsWhatCameBeforeABadStyle) {
     EXPECT_EQ(formatStatus(replaced(xml, "<Version>2.2<", "<Version>2.3<")), status::kBadVersion);
     EXPECT_EQ(formatStatus(replaced(xml, "<Version>2.2<", "<Version>x<")), status::kBadVersion);
     const std::string rootName = "ZEM_SCALEBAR_DEFINITION_FILE>";
@@ -309,7 +309,7 @@ TEST_F(XmlFile, RefusesOtherVersionsAndKeepsWhatCameBeforeABadStyle) {
     EXPECT_EQ(keysOf(broken), (ORVENArray<ORVENUString>{"First"}));
 }
 
-TEST_F(XmlFile, ReadsOlderAndLooserStyles) {
+TEST_F(ScaleBarXmlFile, ReadsOlderAndLooserStyles) {
     const auto first = [&](const std::string& contents) {
         const auto read = readXml(contents);
         EXPECT_EQ(read.getStatus(), 0);
@@ -335,7 +335,7 @@ TEST_F(XmlFile, ReadsOlderAndLooserStyles) {
     EXPECT_EQ(keysOf(twice), (ORVENArray<ORVENUString>{"First", "Second"}));
 }
 
-TEST_F(DefinitionFiles, XmlFactoryTakesOverALegacyFileWithItsStatus) {
+TEST_F(ScaleBarFiles, XmlFactoryTakesOverALegacyFileWithItsStatus) {
     ORVENScaleBarDefinitionFactory legacy;
     legacy.addScaleBarDefinition(legacyRecord("Nautical"));
     legacy.addScaleBarDefinition(legacyRecord("Metres", "REGULAR", "m"));

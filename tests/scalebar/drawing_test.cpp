@@ -7,7 +7,7 @@ using namespace orven::test;
 
 namespace {
 
-class Drawing : public testing::Test {
+class ScaleBarDrawing : public testing::Test {
 protected:
     /// The lines and texts of the bar as the tool draws them, shown at `displayScale`.
     RecordingCanvas drawn(const ORVENScaleBarRegular& bar, const ORVENDisplayAttributes* attributes = nullptr,
@@ -36,7 +36,7 @@ Polyline turnedQuarter(Polyline line) {
     return line;
 }
 
-TEST_F(Drawing, TurnsWhatItDrawsAndLeavesTheBarAsItIs) {
+TEST_F(ScaleBarDrawing, TurnsWhatItDrawsAndLeavesTheBarAsItIs) {
     spec.angle = 90;
     const auto bar = spec.create(chart.map);
     const ORVENScaleBar::Lines stored = bar->getHorizontalGeom();
@@ -49,7 +49,7 @@ TEST_F(Drawing, TurnsWhatItDrawsAndLeavesTheBarAsItIs) {
     EXPECT_EQ(layout.getAngle(), 90);
 }
 
-TEST_F(Drawing, HandsOutTurnedGeometryForNegativeAnglesToo) {
+TEST_F(ScaleBarDrawing, HandsOutTurnedGeometryForNegativeAnglesToo) {
     for (const double angle : {30.0, -30.0}) {
         spec.angle = angle;
         const auto bar = spec.create(chart.map);
@@ -67,7 +67,7 @@ TEST_F(Drawing, HandsOutTurnedGeometryForNegativeAnglesToo) {
     }
 }
 
-TEST_F(Drawing, ScalesLinePensToTheDisplayUnlessTheyAreOfConstantSize) {
+TEST_F(ScaleBarDrawing, ScalesLinePensToTheDisplayUnlessTheyAreOfConstantSize) {
     spec.pen.setThicknessMM(0.5);
     spec.dicingPen.setThicknessMM(0.3);
     spec.pattern = ORVENScaleBarRegular::SIMPLE;
@@ -81,7 +81,7 @@ TEST_F(Drawing, ScalesLinePensToTheDisplayUnlessTheyAreOfConstantSize) {
     EXPECT_DOUBLE_EQ(fixed.lines.back().pen.getThickness(), 0.3);
 }
 
-TEST_F(Drawing, WritesLabelsInTheSectionsPatternWithTheBarsSymbols) {
+TEST_F(ScaleBarDrawing, WritesLabelsInTheSectionsPatternWithTheBarsSymbols) {
     spec.major = section(ORVENScaleBarSection::MAJOR, 3, 1.5, 1.5);
     spec.minor = section(ORVENScaleBarSection::MINOR, 1, 1, 1);
     spec.units = unitsIn("nm");
@@ -106,7 +106,7 @@ TEST_F(Drawing, WritesLabelsInTheSectionsPatternWithTheBarsSymbols) {
     }
 }
 
-TEST_F(Drawing, PutsTheMapScaleIntoItsCaption) {
+TEST_F(ScaleBarDrawing, PutsTheMapScaleIntoItsCaption) {
     spec.top.setLabel("Scale");
     spec.scaleInCaption = ORVENScaleBar::TOP;
     spec.bottom.enable(false);
@@ -126,7 +126,7 @@ TEST_F(Drawing, PutsTheMapScaleIntoItsCaption) {
     delete captions.front();
 }
 
-TEST_F(Drawing, StopsAtACaptionWithABadJustification) {
+TEST_F(ScaleBarDrawing, StopsAtACaptionWithABadJustification) {
     spec.top.setLabelJust(static_cast<ORVENScaleBarLabel::Justification>(9));
     const auto bar = spec.create(chart.map);
     EXPECT_TRUE(drawn(*bar).labels.empty());
@@ -147,7 +147,7 @@ std::vector<std::array<double, 3>> dicingOf(const RecordingCanvas& canvas) {
     return segments;
 }
 
-TEST_F(Drawing, DicesEveryOtherIntervalFromItsPhase) {
+TEST_F(ScaleBarDrawing, DicesEveryOtherIntervalFromItsPhase) {
     spec.pattern = ORVENScaleBarRegular::SIMPLE;
     const auto bar = spec.create(chart.map);
     using Segments = std::vector<std::array<double, 3>>;
@@ -187,7 +187,7 @@ TEST_F(Drawing, DicesEveryOtherIntervalFromItsPhase) {
     EXPECT_TRUE(dicingOf(drawn(*bar)).empty());
 }
 
-TEST_F(Drawing, HandsOutUnitLabelsOnlyWhenTheyAreEnabled) {
+TEST_F(ScaleBarDrawing, HandsOutUnitLabelsOnlyWhenTheyAreEnabled) {
     spec.units.enable(false);
     const auto bar = spec.create(chart.map);
     ORVENSList<ORVENType<ORVENName>> labels;

@@ -7,7 +7,7 @@ using namespace orven::test;
 namespace {
 
 /// One ground metre is one data-set unit here, at the scaling latitude 0.
-class Bar : public testing::Test {
+class RegularBars : public testing::Test {
 protected:
     Chart chart{mercator(), 50'000, box(-0.1, -0.1, 0.1, 0.1)};
     RegularBar spec;
@@ -30,7 +30,7 @@ std::vector<double> xOf(const Polyline& points) {
     return xs;
 }
 
-TEST_F(Bar, LaysOutItsSectionsAroundTheZero) {
+TEST_F(RegularBars, LaysOutItsSectionsAroundTheZero) {
     const auto bar = spec.create(chart.map);
     EXPECT_NEAR(bar->getLength(), 6000, 1e-6);
     expectNear(feetOf(bar->getMinorGeom()), steps(-3000, 100, 11));
@@ -50,7 +50,7 @@ TEST_F(Bar, LaysOutItsSectionsAroundTheZero) {
     expectNear(xOf(mirrored->getMinorLabelsPos()), {3000});
 }
 
-TEST_F(Bar, StandsBetweenItsLinesWithTicksOnTheLowerOne) {
+TEST_F(RegularBars, StandsBetweenItsLinesWithTicksOnTheLowerOne) {
     const auto bar = spec.create(chart.map);
     const double mm = chart.mm();
     const ORVENScaleBar::Lines& lines = bar->getHorizontalGeom();
@@ -67,7 +67,7 @@ TEST_F(Bar, StandsBetweenItsLinesWithTicksOnTheLowerOne) {
     EXPECT_EQ(chart.map.getObjects().back(), bar.get());
 }
 
-TEST_F(Bar, MakesTicksLongAtMultiplesOfTheLongSpacingFromTheZero) {
+TEST_F(RegularBars, MakesTicksLongAtMultiplesOfTheLongSpacingFromTheZero) {
     spec.minor.setLongTickSpacing(500);
     spec.major.setLongTickSpacing(2000);
     const auto bar = spec.create(chart.map);
@@ -82,7 +82,7 @@ TEST_F(Bar, MakesTicksLongAtMultiplesOfTheLongSpacingFromTheZero) {
     expectNear(longFeet(bar->getMajorGeom()), {0, 2000});
 }
 
-TEST_F(Bar, TakesTheFinerOfItsTwoSpacingsAndCountsNegativeOnesAsNone) {
+TEST_F(RegularBars, TakesTheFinerOfItsTwoSpacingsAndCountsNegativeOnesAsNone) {
     spec.minor.setTickSpacing(0);
     spec.minor.setLongTickSpacing(250);
     spec.major.setTickSpacing(0);
@@ -98,7 +98,7 @@ TEST_F(Bar, TakesTheFinerOfItsTwoSpacingsAndCountsNegativeOnesAsNone) {
     expectNear(negative->getMinorLabels(), {0});
 }
 
-TEST_F(Bar, RefusesMoreTicksOrLabelsThanTheLimit) {
+TEST_F(RegularBars, RefusesMoreTicksOrLabelsThanTheLimit) {
     for (const auto& tooFine :
          {section(ORVENScaleBarSection::MINOR, 1000, 1e-4, 1000), section(ORVENScaleBarSection::MINOR, 1000, 100, 1e-4),
           section(ORVENScaleBarSection::MINOR, 1e300, 1, 1e300)}) {
@@ -171,7 +171,7 @@ TEST(TrueLength, IsTheGroundLengthOffMercatorAndRefusesThePoleOnIt) {
     EXPECT_GT(bar->getLength(), 1.4 * length);
 }
 
-TEST_F(Bar, TurnsItsTicksTowardTheLabelsAndBack) {
+TEST_F(RegularBars, TurnsItsTicksTowardTheLabelsAndBack) {
     const auto bar = spec.create(chart.map);
     const ORVENScaleBar::Lines ticks = bar->getMinorGeom();
     const Polyline labels = bar->getMajorLabelsPos();
@@ -187,7 +187,7 @@ TEST_F(Bar, TurnsItsTicksTowardTheLabelsAndBack) {
     EXPECT_EQ(bar->getMajorLabelsPos(), labels);
 }
 
-TEST_F(Bar, WidensAboutItsMiddle) {
+TEST_F(RegularBars, WidensAboutItsMiddle) {
     const auto bar = spec.create(chart.map);
     const double mm = chart.mm();
     EXPECT_EQ(bar->setWidth(2.0), 0);
@@ -204,7 +204,7 @@ TEST_F(Bar, WidensAboutItsMiddle) {
     EXPECT_NEAR(bar->getMajorLabelsPos()[0][1], 5 * mm, 1e-6);
 }
 
-TEST_F(Bar, MovesOnlyTheTicksOfTheLengthThatChanges) {
+TEST_F(RegularBars, MovesOnlyTheTicksOfTheLengthThatChanges) {
     spec.minor.setLongTickSpacing(500);
     spec.longTick = 3.0;
     const auto bar = spec.create(chart.map);
@@ -220,7 +220,7 @@ TEST_F(Bar, MovesOnlyTheTicksOfTheLengthThatChanges) {
     EXPECT_NEAR(bar->getCover()->getMaxY(), foot + 4 * mm, 1e-6);
 }
 
-TEST_F(Bar, FitsItsSectionsToADrawnLengthByDecades) {
+TEST_F(RegularBars, FitsItsSectionsToADrawnLengthByDecades) {
     const auto bar = spec.create(chart.map);
     bar->setDrawLength(9500);
     EXPECT_EQ(bar->getMajor().getLength(), 8000);
@@ -255,7 +255,7 @@ TEST(ScaleBarArithmetic, CountsWholeSpacingsWithinATolerance) {
     EXPECT_FALSE(ORVENScaleBar::isMultiple(3000, 0));
 }
 
-TEST_F(Bar, WritesFractionsWithTheirCharacters) {
+TEST_F(RegularBars, WritesFractionsWithTheirCharacters) {
     const auto bar = spec.create(chart.map);
     const std::pair<const char*, const char*> cases[] = {
         {"2.5", "2½"}, {"0.25", "¼"}, {"1.333", "1⅓"}, {"3.875", "3⅞"}, {"2.4", "2.4"}, {"7", "7"}, {"1.3", "1.3"}};
@@ -266,7 +266,7 @@ TEST_F(Bar, WritesFractionsWithTheirCharacters) {
     }
 }
 
-TEST_F(Bar, HasCopiesThatPointAtThemselvesAndCannotBeTransformed) {
+TEST_F(RegularBars, HasCopiesThatPointAtThemselvesAndCannotBeTransformed) {
     const auto bar = spec.create(chart.map);
     long status = -1;
     const ORVENSpoType copy = bar->newCopy(status);
@@ -282,7 +282,7 @@ TEST_F(Bar, HasCopiesThatPointAtThemselvesAndCannotBeTransformed) {
     EXPECT_STREQ(bar->getClassName(), "ORVENScaleBar");
 }
 
-TEST_F(Bar, JustifiesItsCaptionsAgainstItsEnds) {
+TEST_F(RegularBars, JustifiesItsCaptionsAgainstItsEnds) {
     const auto bar = spec.create(chart.map);
     ORVENScaleBarLabel caption = bar->getTopCaption();
     caption.setLabelPos({1, 2});

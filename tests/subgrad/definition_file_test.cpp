@@ -126,7 +126,7 @@ const SubGradDefinition& recordOf(const SubGradDefinitionFactory& catalogue, con
     return *held;
 }
 
-struct DefinitionFile : testing::Test {
+struct GraduationFile : testing::Test {
     /// The catalogue read back from a file of `xml`.
     SubGradDefinitionFactory read(const std::string& xml) {
         readOnly = true;
@@ -151,7 +151,7 @@ struct DefinitionFile : testing::Test {
     bool readOnly = true;
 };
 
-TEST_F(DefinitionFile, KeepsEveryValueItHasAPlaceForThroughWritingAndReading) {
+TEST_F(GraduationFile, KeepsEveryValueItHasAPlaceForThroughWritingAndReading) {
     const SubGradDefinitionFactory catalogue = read(twoRecords());
     ASSERT_EQ(catalogue.getStatus(), 0);
     EXPECT_FALSE(readOnly);
@@ -164,7 +164,7 @@ TEST_F(DefinitionFile, KeepsEveryValueItHasAPlaceForThroughWritingAndReading) {
     EXPECT_EQ(describe(catalogue.getLocalSettings()), describe(unusualSymbols()));
 }
 
-TEST_F(DefinitionFile, OfAnEmptyCatalogueHoldsOnlyItsVersion) {
+TEST_F(GraduationFile, OfAnEmptyCatalogueHoldsOnlyItsVersion) {
     const std::string xml = written(SubGradDefinitionFactory());
     EXPECT_NE(xml.find("<Version>2.1</Version>"), std::string::npos);
     EXPECT_EQ(xml.find("LocalSettings"), std::string::npos);
@@ -203,7 +203,7 @@ std::string style(const std::string& name, const std::string& direction) {
            "</Style>";
 }
 
-TEST_F(DefinitionFile, ReadsAHandWrittenFileOfTheFirstVersion) {
+TEST_F(GraduationFile, ReadsAHandWrittenFileOfTheFirstVersion) {
     const SubGradDefinitionFactory catalogue =
         read("<ORVEN_Subsidiary_Graduations_Definition_file><Version>1.0</Version>" + style("Harbour", "RIGHT_OVER") +
              style("Approach", "Sideways") + "</ORVEN_Subsidiary_Graduations_Definition_file>");
@@ -224,7 +224,7 @@ TEST_F(DefinitionFile, ReadsAHandWrittenFileOfTheFirstVersion) {
     EXPECT_EQ(describe(approach.extendedTickDef), describe(SubGradDefinition().extendedTickDef));
 }
 
-TEST_F(DefinitionFile, RefusesANewerVersionOnceItHasToldWhetherTheFileMayBeWritten) {
+TEST_F(GraduationFile, RefusesANewerVersionOnceItHasToldWhetherTheFileMayBeWritten) {
     const SubGradDefinitionFactory catalogue = read(replaced(twoRecords(), "<Version>2.1<", "<Version>2.2<"));
     EXPECT_EQ(catalogue.getStatus(), status::kBadVersion);
     EXPECT_FALSE(readOnly);
@@ -236,7 +236,7 @@ TEST_F(DefinitionFile, RefusesANewerVersionOnceItHasToldWhetherTheFileMayBeWritt
     EXPECT_TRUE(untouched);
 }
 
-TEST_F(DefinitionFile, TakesADefinitionThatCantBeReadAsItStandsAndSaysSo) {
+TEST_F(GraduationFile, TakesADefinitionThatCantBeReadAsItStandsAndSaysSo) {
     // The tick length of the first record's full ticks is missing, and the section of its half ticks' minutes is
     // unknown.
     std::string xml = without(twoRecords(), "TickLength");
@@ -256,7 +256,7 @@ TEST_F(DefinitionFile, TakesADefinitionThatCantBeReadAsItStandsAndSaysSo) {
     EXPECT_EQ(first.halfTickDef.getMinuteLabelDef().getInterval(), usual.halfTickDef.getMinuteLabelDef().getInterval());
 }
 
-TEST_F(DefinitionFile, ReadsWordsAndOptionalElementsAsStoredFilesHaveThem) {
+TEST_F(GraduationFile, ReadsWordsAndOptionalElementsAsStoredFilesHaveThem) {
     std::string xml = twoRecords();
     xml = replaced(xml, "<TickDirection>LEFT_UNDER<", "<TickDirection>Sideways<");
     xml = replaced(xml, "<HemisphereType>Latitude</HemisphereType>", "<HemisphereType>latitude</HemisphereType>");
@@ -273,21 +273,21 @@ TEST_F(DefinitionFile, ReadsWordsAndOptionalElementsAsStoredFilesHaveThem) {
         << "the position of the minutes carries over";
 }
 
-TEST_F(DefinitionFile, KeepsTheLastOfTwoStylesOfOneName) {
+TEST_F(GraduationFile, KeepsTheLastOfTwoStylesOfOneName) {
     const std::string xml = replaced(twoRecords(), "Along the parallel", "Along the meridian");
     const SubGradDefinitionFactory catalogue = read(xml);
     EXPECT_EQ(namesOf(catalogue), (std::vector<std::string>{"Along the meridian"}));
     EXPECT_EQ(recordOf(catalogue, "Along the meridian").subGradType, LONGITUDE);
 }
 
-TEST_F(DefinitionFile, FailsToSaveWithAStatusAndLeavesTheOldFileWhole) {
+TEST_F(GraduationFile, FailsToSaveWithAStatusAndLeavesTheOldFileWhole) {
     SubGradDefinitionFactory catalogue;
     catalogue.addSubGradDefinition(unusualRecord("Harbour", LATITUDE));
     expectFailedSavesLeaveTheFileWhole(
         "graduations.sgd", [&](const std::string& path) { return catalogue.writeSubGradDefinitionFile(path); });
 }
 
-TEST_F(DefinitionFile, OpenTellsTheKindOfFileAndLoadsNothing) {
+TEST_F(GraduationFile, OpenTellsTheKindOfFileAndLoadsNothing) {
     const SubGradDefinitionFactory catalogue;
     EXPECT_EQ(catalogue.open(
                   folder.write("grid.grd", "<ORVEN_Geographic_Grid><Version>4.1</Version></ORVEN_Geographic_Grid>")),

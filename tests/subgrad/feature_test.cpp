@@ -10,7 +10,7 @@ using namespace BORDER_ENUM;
 namespace {
 
 /// A conic chart, where meridians lean away from the vertical.
-class Feature : public testing::Test {
+class Graduation : public testing::Test {
 protected:
     ORVENSpoTType<ORVENSubGrad> make(HEMISPHERE_TYPE type) {
         Ticks ticks(type);
@@ -26,7 +26,7 @@ protected:
     Chart chart{conic(0, 45, 55), 1e6, box(1.0, 49.0, 6.0, 52.0)};
 };
 
-TEST_F(Feature, RunsAlongTheMeridianOrParallelOfItsFirstPoint) {
+TEST_F(Graduation, RunsAlongTheMeridianOrParallelOfItsFirstPoint) {
     const Polyline meridian = baselineOf(*make(LATITUDE));
     ASSERT_GT(meridian.size(), 1u);
     EXPECT_TRUE(isNear(chart.lonLat(Vector(meridian.front())), {3.0, 50.0}, 1e-9));
@@ -40,7 +40,7 @@ TEST_F(Feature, RunsAlongTheMeridianOrParallelOfItsFirstPoint) {
     for (const Point& point : parallel) EXPECT_NEAR(chart.lonLat(Vector(point)).y, 50.0, 1e-9);
 }
 
-TEST_F(Feature, RefusesBaselinesOfTooFewOrMalformedPoints) {
+TEST_F(Graduation, RefusesBaselinesOfTooFewOrMalformedPoints) {
     const auto made = make(LATITUDE);
     const Polyline before = baselineOf(*made);
     const Point a = chart.xy(3.0, 50.0).toPoint(), b = chart.xy(3.0, 51.0).toPoint();
@@ -52,7 +52,7 @@ TEST_F(Feature, RefusesBaselinesOfTooFewOrMalformedPoints) {
     EXPECT_TRUE(isNear(chart.lonLat(Vector(baselineOf(*made).back())), {3.0, chart.lonLat({a[0], b[1]}).y}, 1e-9));
 }
 
-TEST_F(Feature, ThroughACoverRunsFromEdgeToEdgeAndTakesItOver) {
+TEST_F(Graduation, ThroughACoverRunsFromEdgeToEdgeAndTakesItOver) {
     const Vector a = chart.xy(2.0, 49.5), b = chart.xy(4.5, 51.5);
     const ORVENCover cover(chart.system(), a.x, a.y, b.x, b.y);
     const Vector centre = cover.getCentre();
@@ -76,7 +76,7 @@ TEST_F(Feature, ThroughACoverRunsFromEdgeToEdgeAndTakesItOver) {
     }
 }
 
-TEST_F(Feature, FromACoverHasFullTicksAndABaselineThroughItsMiddle) {
+TEST_F(Graduation, FromACoverHasFullTicksAndABaselineThroughItsMiddle) {
     const Vector a = chart.xy(3.0, 50.0), b = chart.xy(3.0, 51.0);
     const ORVENCover cover(chart.system(), a.x - 1e4, a.y, a.x + 1e4, b.y);
     const ORVENSubGrad made(chart.map, ORVENTextualAttributes(), cover, {});
@@ -90,7 +90,7 @@ TEST_F(Feature, FromACoverHasFullTicksAndABaselineThroughItsMiddle) {
     EXPECT_TRUE(made.isRegistered());
 }
 
-TEST_F(Feature, CopyIsMadeThroughTheMiddleOfItsCoverAndIsNotRegistered) {
+TEST_F(Graduation, CopyIsMadeThroughTheMiddleOfItsCoverAndIsNotRegistered) {
     const auto made = make(LATITUDE);
     const ORVENSubGrad copy(*made);
     EXPECT_FALSE(copy.isRegistered());
@@ -98,7 +98,7 @@ TEST_F(Feature, CopyIsMadeThroughTheMiddleOfItsCoverAndIsNotRegistered) {
     EXPECT_NE(baselineOf(copy), baselineOf(*made));
 }
 
-TEST_F(Feature, IsRegisteredOnlyWhereTheDataSetHasACover) {
+TEST_F(Graduation, IsRegisteredOnlyWhereTheDataSetHasACover) {
     EXPECT_TRUE(make(LATITUDE)->isRegistered());
     ORVENMap uncovered(chart.system(), 1e6);
     const ORVENSubGrad made(uncovered, ORVENTextualAttributes(), {chart.xy(3, 50).toPoint(), chart.xy(3, 51).toPoint()},
@@ -109,7 +109,7 @@ TEST_F(Feature, IsRegisteredOnlyWhereTheDataSetHasACover) {
     EXPECT_STREQ(made.getClassName(), "ORVENSubGrad");
 }
 
-TEST_F(Feature, AcceptsOnlyANewNameThatDiffersFromTheOld) {
+TEST_F(Graduation, AcceptsOnlyANewNameThatDiffersFromTheOld) {
     const auto made = make(LATITUDE);
     struct Case {
         const char* current;
@@ -137,9 +137,9 @@ TEST(Texts, NameDirectionsAndTypes) {
 }
 
 /// Pens of 0.2 mm everywhere, drawn at half the chart's scale.
-class Drawing : public Feature {
+class GraduationDrawing : public Graduation {
 protected:
-    Drawing() {
+    GraduationDrawing() {
         ticks.defs[HALF_TICK] = tickDef(LATITUDE, HALF_TICK, 5 * kMinute, 1.0);
         ticks.defs[FULL_TICK] = tickDef(LATITUDE, FULL_TICK, 10 * kMinute, 2.0);
         ticks.defs[EXTENDED_TICK] = tickDef(LATITUDE, EXTENDED_TICK, 30 * kMinute, 3.0);
@@ -159,7 +159,7 @@ protected:
     Ticks ticks{LATITUDE};
 };
 
-TEST_F(Drawing, ScalesEveryPenUnlessTheAttributesAreOfConstantSize) {
+TEST_F(GraduationDrawing, ScalesEveryPenUnlessTheAttributesAreOfConstantSize) {
     const auto made = graduation(chart, LATITUDE, {3.0, 50.0}, {3.0, 51.02}, ORVENSubGrad::RIGHT_OVER, ticks);
     const RecordingCanvas scaled = drawn(*made);
     ASSERT_EQ(scaled.lines.size(), 1 + 13u);
@@ -172,7 +172,7 @@ TEST_F(Drawing, ScalesEveryPenUnlessTheAttributesAreOfConstantSize) {
     for (size_t i = 1; i < unscaled.lines.size(); ++i) EXPECT_DOUBLE_EQ(unscaled.lines[i].pen.getThickness(), 0.2);
 }
 
-TEST_F(Drawing, LeavesOutWhatIsDisabled) {
+TEST_F(GraduationDrawing, LeavesOutWhatIsDisabled) {
     const auto made = graduation(chart, LATITUDE, {3.0, 50.0}, {3.0, 51.02}, ORVENSubGrad::RIGHT_OVER, ticks);
     const size_t lines = drawn(*made).lines.size();
     SubGradBaselineDef baseline;
@@ -190,7 +190,7 @@ TEST_F(Drawing, LeavesOutWhatIsDisabled) {
     EXPECT_EQ(drawn(*made).lines.size(), lines - 1 - 4) << "the full ticks at 10, 20, 40 and 50 minutes";
 }
 
-TEST_F(Drawing, RefusesWhatIsNoGraduation) {
+TEST_F(GraduationDrawing, RefusesWhatIsNoGraduation) {
     RecordingCanvas canvas;
     const ORVENCompoundDrawingTool view(canvas, 1e6);
     ORVENSpatialDataSet dataSet(chart.system(), 1e6);

@@ -10,7 +10,7 @@ namespace {
 using Direction = ORVENSubGrad::SubGradDirection;
 
 /// 49°50' to 50°20' along the meridian of 2° E, or the parallel of 50° N from 1°50' to 2°20' E.
-class Labels : public testing::Test {
+class GraduationLabels : public testing::Test {
 protected:
     ORVENSpoTType<ORVENSubGrad> make(HEMISPHERE_TYPE type, Direction direction = ORVENSubGrad::RIGHT_OVER) {
         const double from = 49 + 50 / 60.0, to = 50 + 20 / 60.0;
@@ -42,7 +42,7 @@ protected:
     Ticks ticks{LATITUDE};
 };
 
-TEST_F(Labels, LabelEachPositionOnceWithItsMostSignificantSection) {
+TEST_F(GraduationLabels, LabelEachPositionOnceWithItsMostSignificantSection) {
     labelFullTicks();
     const auto made = make(LATITUDE);
     EXPECT_EQ(texts(made->getFullDegreeLabels()), (std::vector<std::string>{"50°"}));
@@ -50,7 +50,7 @@ TEST_F(Labels, LabelEachPositionOnceWithItsMostSignificantSection) {
     EXPECT_TRUE(made->getFullSecondLabels().empty());
 }
 
-TEST_F(Labels, WriteOnlyTheirOwnPartInTheFormatOfTheirDefinition) {
+TEST_F(GraduationLabels, WriteOnlyTheirOwnPartInTheFormatOfTheirDefinition) {
     ticks.defs[FULL_TICK] = tickDef(LATITUDE, FULL_TICK, 10 * kSecond, 2.0);
     ticks.defs[FULL_TICK].setDegreeLabelDef(labelDef(10 * kMinute, ORVENCoordUtil::DEG_MIN));
     SubGradLabelDef seconds = labelDef(30 * kSecond);
@@ -65,7 +65,7 @@ TEST_F(Labels, WriteOnlyTheirOwnPartInTheFormatOfTheirDefinition) {
     EXPECT_EQ(secondTexts[1], "30\"");
 }
 
-TEST_F(Labels, OfMoreProminentTicksWinByTheTypeTheirDefinitionsHold) {
+TEST_F(GraduationLabels, OfMoreProminentTicksWinByTheTypeTheirDefinitionsHold) {
     labelFullTicks();
     ticks.defs[HALF_TICK] = ticks.defs[FULL_TICK];
     ticks.defs[HALF_TICK].setTickType(HALF_TICK);
@@ -88,7 +88,7 @@ TEST_F(Labels, OfMoreProminentTicksWinByTheTypeTheirDefinitionsHold) {
     EXPECT_EQ(texts(made->getHalfMinuteLabels()), (std::vector<std::string>{"55'", "05'", "15'"}));
 }
 
-TEST_F(Labels, OfExtendedTicksAloneAreMadeWhateverTypeTheirDefinitionHolds) {
+TEST_F(GraduationLabels, OfExtendedTicksAloneAreMadeWhateverTypeTheirDefinitionHolds) {
     labelFullTicks();
     ticks.defs[EXTENDED_TICK] = ticks.defs[FULL_TICK];
     ticks.defs[FULL_TICK].enable(false);
@@ -100,7 +100,7 @@ TEST_F(Labels, OfExtendedTicksAloneAreMadeWhateverTypeTheirDefinitionHolds) {
     }
 }
 
-TEST_F(Labels, StandBeyondTheOuterEndOfTheirTicks) {
+TEST_F(GraduationLabels, StandBeyondTheOuterEndOfTheirTicks) {
     for (const HEMISPHERE_TYPE type : {LATITUDE, LONGITUDE}) {
         labelFullTicks(type);
         for (const Direction direction : {ORVENSubGrad::RIGHT_OVER, ORVENSubGrad::LEFT_UNDER, ORVENSubGrad::CENTRE}) {
@@ -127,7 +127,7 @@ TEST_F(Labels, StandBeyondTheOuterEndOfTheirTicks) {
     }
 }
 
-TEST_F(Labels, StackTheirPartsAlongAMeridianWhenPerpendicular) {
+TEST_F(GraduationLabels, StackTheirPartsAlongAMeridianWhenPerpendicular) {
     ticks.defs[FULL_TICK] = tickDef(LATITUDE, FULL_TICK, 10 * kMinute, 2.0);
     SubGradLabelDef degrees = labelDef(10 * kMinute, ORVENCoordUtil::DEG_MIN);
     CLabelPosAttr position = degrees.getLabelPosition();

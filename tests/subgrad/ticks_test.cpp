@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Charts, Graduations, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 /// 50°00' to 50°10' along the meridian of 2° E.
-struct TenMinutes : testing::Test {
+struct GraduationTicks : testing::Test {
     ORVENSpoTType<ORVENSubGrad> make(const Ticks& ticks, Direction direction = ORVENSubGrad::CENTRE) {
         return graduation(chart, LATITUDE, {2.0, 50.0}, {2.0, 50 + 10 / 60.0}, direction, ticks);
     }
@@ -239,7 +239,7 @@ struct TenMinutes : testing::Test {
     Chart chart{mercator(0, 50), 25'000, box(1.9, 49.9, 2.1, 50.3)};
 };
 
-TEST_F(TenMinutes, GivesEachPositionOneTickOfItsMostProminentType) {
+TEST_F(GraduationTicks, GivesEachPositionOneTickOfItsMostProminentType) {
     Ticks ticks(LATITUDE);
     ticks.defs[HALF_TICK] = tickDef(LATITUDE, HALF_TICK, 30 * kSecond, 1.0);
     ticks.defs[FULL_TICK] = tickDef(LATITUDE, FULL_TICK, kMinute, 2.0);
@@ -251,7 +251,7 @@ TEST_F(TenMinutes, GivesEachPositionOneTickOfItsMostProminentType) {
     EXPECT_EQ(minutesOf(made->getTicks(EXTENDED_TICK), chart), (std::vector<double>{0, 5, 10}));
 }
 
-TEST_F(TenMinutes, MakesNoTickWhereNoneIsEnabledOrAnIntervalIsZero) {
+TEST_F(GraduationTicks, MakesNoTickWhereNoneIsEnabledOrAnIntervalIsZero) {
     Ticks ticks(LATITUDE);
     EXPECT_TRUE(make(ticks)->getTicks(FULL_TICK).empty());
     ticks.defs[FULL_TICK] = tickDef(LATITUDE, FULL_TICK, 0, 2.0);
@@ -260,7 +260,7 @@ TEST_F(TenMinutes, MakesNoTickWhereNoneIsEnabledOrAnIntervalIsZero) {
     for (const TICK_TYPE kind : {HALF_TICK, FULL_TICK, EXTENDED_TICK}) EXPECT_TRUE(made->getTicks(kind).empty());
 }
 
-TEST_F(TenMinutes, MakesNoTickOffABaselineThatHoldsNoMultiple) {
+TEST_F(GraduationTicks, MakesNoTickOffABaselineThatHoldsNoMultiple) {
     Ticks ticks(LATITUDE);
     ticks.defs[FULL_TICK] = tickDef(LATITUDE, FULL_TICK, kMinute, 2.0);
     for (const auto& [from, to] : {std::pair(50.2 / 60, 50.8 / 60), std::pair(50.8 / 60, 50.2 / 60)}) {
@@ -269,7 +269,7 @@ TEST_F(TenMinutes, MakesNoTickOffABaselineThatHoldsNoMultiple) {
     }
 }
 
-TEST_F(TenMinutes, RefusesAWalkOfTooManyPositions) {
+TEST_F(GraduationTicks, RefusesAWalkOfTooManyPositions) {
     Ticks ticks(LATITUDE);
     ticks.defs[FULL_TICK] = tickDef(LATITUDE, FULL_TICK, 1, 2.0);
     // 1,080,000 thousandths of an arc-second.
@@ -279,7 +279,7 @@ TEST_F(TenMinutes, RefusesAWalkOfTooManyPositions) {
     EXPECT_TRUE(made->getTicks(FULL_TICK).empty());
 }
 
-TEST_F(TenMinutes, DrawsTicksWithoutACoverToo) {
+TEST_F(GraduationTicks, DrawsTicksWithoutACoverToo) {
     Ticks ticks(LATITUDE);
     ticks.defs[FULL_TICK] = tickDef(LATITUDE, FULL_TICK, kMinute, 2.0);
     ORVENMap uncovered(chart.system(), 25'000);
