@@ -14,6 +14,7 @@ constexpr struct {
     void (*draw)(const InputFile&, Sheet&, const ORVENCompoundDrawingTool&);
 } kFeatures[] = {
     {".bsd", drawBorder},
+    {".grd", drawGrid},
 };
 
 struct Arguments {

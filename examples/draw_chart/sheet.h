@@ -46,3 +46,4 @@ struct Sheet {
 // Each reads one definition from its kind of style file, makes the feature and draws it.
 
 void drawBorder(const InputFile& file, Sheet& sheet, const ORVENCompoundDrawingTool& view);
+void drawGrid(const InputFile& file, Sheet& sheet, const ORVENCompoundDrawingTool& view);
