@@ -24,8 +24,10 @@ long projectionDatum(const ORVENSpatialDataSet& dataSet, ORVENUString& datum) {
 long ORVENGeographicGrid::getMakeCrosses(const Attributes& attributes, RawLines& lines) const {
     const ORVENSpatialDataSet* dataSet = getSpatialDataSet();
     if (!dataSet) return status::kNoDataSet;
-    const auto ys = grid::Multiples::within(attributes.getBottom(), attributes.getTop(), attributes.getInterval(Attributes::Y));
-    const auto xs = grid::Multiples::within(attributes.getLeft(), attributes.getRight(), attributes.getInterval(Attributes::X));
+    const auto ys =
+        grid::Multiples::within(attributes.getBottom(), attributes.getTop(), attributes.getInterval(Attributes::Y));
+    const auto xs =
+        grid::Multiples::within(attributes.getLeft(), attributes.getRight(), attributes.getInterval(Attributes::X));
     if (ys.status() || xs.status()) return status::kTooManyPositions;
     if (static_cast<double>(xs.size()) * static_cast<double>(ys.size()) > static_cast<double>(kMaxPositions))
         return status::kTooManyPositions;

@@ -6,6 +6,7 @@
 #include "orven/model/styles/scope.h"
 #include "orven/platform/coordinates/unit.h"
 #include "orven/platform/dataset/attributes.h"
+#include "orven/platform/geometry/clipper.h"
 
 /// A grid style: all that a grid of the chart's projected coordinates is made and drawn from. The grid feature keeps
 /// nothing else, and the grid style files store these.
@@ -145,6 +146,9 @@ public:
     void setBorderCoordSys(ORVENType<ORVENCoordSystem> system);
     const orven::Polyline& getBorderNeatline() const { return borderNeatline_; }
     void setBorderNeatline(const orven::Polyline& ring) { borderNeatline_ = ring; }
+    /// The attributes keep no boundary: the clip polygon is always the grid neatline, and `getBoundary` is null.
+    void setBoundingLine(const ORVENCompGeom::ORVENPolygonClipper*) {}
+    const ORVENCompGeom::ORVENPolygonClipper* getBoundary() const { return nullptr; }
 
 private:
     std::array<double, 2> intervals_{120000.0, 120000.0};

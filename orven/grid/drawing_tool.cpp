@@ -59,9 +59,8 @@ long ORVENGeographicGridDrawingTool::display(const ORVENSpatialObject& object, b
 }
 
 long ORVENGeographicGridDrawingTool::displayLabelGeometry(const ORVENCompoundDrawingTool& tool,
-                                                          const ORVENSList<ORVENName*>& labels, const Attributes&,
-                                                          bool, const ORVENSpatialDataSet&,
-                                                          double displayScale) const {
+                                                          const ORVENSList<ORVENName*>& labels, const Attributes&, bool,
+                                                          const ORVENSpatialDataSet&, double displayScale) const {
     for (const ORVENName* label : labels) tool.getCanvas().drawText(label->getText(), label->getLayout(), displayScale);
     return status::kOk;
 }

@@ -97,8 +97,7 @@ long ORVENGeographicGrid::formatOrvenText(double value, const Attributes& attrib
     return status::kOk;
 }
 
-long ORVENGeographicGrid::makeNeatlineLabelGeom(const Attributes& attributes, RawLabels* lists,
-                                                const Polyline&) const {
+long ORVENGeographicGrid::makeNeatlineLabelGeom(const Attributes& attributes, RawLabels* lists, const Polyline&) const {
     const ORVENSpatialDataSet* dataSet = getSpatialDataSet();
     if (!dataSet) return status::kNoDataSet;
     const double factor = dataSet->mmOnMapToUserFactor(), scale = dataSet->getScale();

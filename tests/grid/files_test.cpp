@@ -1,6 +1,6 @@
+#include "tests/support/files.h"
 #include "orven/grid/files/factory.h"
 #include "orven/grid/files/legacy_factory.h"
-#include "tests/support/files.h"
 
 using namespace orven;
 using namespace orven::test;
@@ -378,8 +378,7 @@ TEST_F(LegacyGridFile, OfTheBetaKindHasNoScope) {
 }
 
 TEST_F(LegacyGridFile, TakesItsElementsStrictlyInOrder) {
-    EXPECT_EQ(open(replaced(oldFile("2.0"), "<GridLinesAttributes>", "<!-- lines --><GridLinesAttributes>")),
-              110857);
+    EXPECT_EQ(open(replaced(oldFile("2.0"), "<GridLinesAttributes>", "<!-- lines --><GridLinesAttributes>")), 110857);
     EXPECT_EQ(open(without(oldFile("2.0"), "Scope")), 110964);
     EXPECT_EQ(open(without(oldFile("2.0"), "TickLen")), 110872);
     EXPECT_EQ(open(replaced(oldFile("2.0"), "<Version>2.0", "<Version>3.0")), 110855);

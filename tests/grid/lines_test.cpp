@@ -118,10 +118,9 @@ TEST(GridTicks, SpanTheirBandOutsideOrInsideTheNeatline) {
     sheet.style.setTickLen(3);
     const auto outside = sheet.ticks();
     const std::vector<Polyline> expectedOutside = {
-        {{0, -250}, {0, -100}}, {{0, 700}, {0, 850}},       {{500, -250}, {500, -100}},
-        {{500, 700}, {500, 850}}, {{1000, -250}, {1000, -100}}, {{1000, 700}, {1000, 850}},
-        {{-250, 0}, {-100, 0}}, {{1100, 0}, {1250, 0}},     {{-250, 500}, {-100, 500}},
-        {{1100, 500}, {1250, 500}}};
+        {{0, -250}, {0, -100}},       {{0, 700}, {0, 850}},       {{500, -250}, {500, -100}}, {{500, 700}, {500, 850}},
+        {{1000, -250}, {1000, -100}}, {{1000, 700}, {1000, 850}}, {{-250, 0}, {-100, 0}},     {{1100, 0}, {1250, 0}},
+        {{-250, 500}, {-100, 500}},   {{1100, 500}, {1250, 500}}};
     ASSERT_EQ(outside.size(), expectedOutside.size());
     for (size_t i = 0; i < outside.size(); ++i) EXPECT_TRUE(isNear(outside[i], expectedOutside[i], 1e-3)) << i;
 

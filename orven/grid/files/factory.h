@@ -14,7 +14,6 @@ public:
     ORVENGeogGridFactory() = default;
     ~ORVENGeogGridFactory() override = default;
 
-
     /// The collection takes the file's styles. A failure leaves it as it was when the file could not be opened or is
     /// not one of this layout that the legacy reader can read either; else it keeps the styles read before it.
     /// `isReadOnly` is never written.

@@ -18,7 +18,6 @@ public:
     ORVENGeogGridFactory21() = default;
     ~ORVENGeogGridFactory21() override = default;
 
-
     /// The collection is cleared once the version is read, and keeps the styles read before a failure.
     /// `isReadOnly` is never written.
     virtual long open(const ORVENUString& path, bool& isReadOnly);

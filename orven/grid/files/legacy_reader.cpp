@@ -57,9 +57,7 @@ private:
 
 ORVENUString textOf(const _xmlNode* element) { return element ? xmlElementText(*element) : ORVENUString(); }
 bool isTrue(const _xmlNode* element) { return textOf(element) == "TRUE"; }
-bool isNamed(const _xmlNode* element, const char* name) {
-    return element && !xmlStrcmp(element->name, BAD_CAST name);
-}
+bool isNamed(const _xmlNode* element, const char* name) { return element && !xmlStrcmp(element->name, BAD_CAST name); }
 
 double numberOf(const _xmlNode* element, long& result) { return textOf(element).parseDouble(result); }
 long wholeNumberOf(const _xmlNode* element, long& result) { return textOf(element).parseLong(result); }
@@ -365,9 +363,12 @@ long ORVENGeogGridFactory21::parseGridLines(_xmlDoc& document, _xmlNode* lines, 
     constexpr struct {
         const char* name;
         long whenMissing;
-    } kElements[] = {{"EnableCrossTicks", status::kNoEnableCrossTicks}, {"EnableCrosses", status::kNoEnableCrosses},
-                     {"CrossLen", status::kNoCrossLenOrEnableTicks},     {"EnableTicks", status::kNoCrossLenOrEnableTicks},
-                     {"TickLen", status::kNoTickLen},                    {"TickOffset", status::kNoTickOffset},
+    } kElements[] = {{"EnableCrossTicks", status::kNoEnableCrossTicks},
+                     {"EnableCrosses", status::kNoEnableCrosses},
+                     {"CrossLen", status::kNoCrossLenOrEnableTicks},
+                     {"EnableTicks", status::kNoCrossLenOrEnableTicks},
+                     {"TickLen", status::kNoTickLen},
+                     {"TickOffset", status::kNoTickOffset},
                      {"IsTickInside", status::kNoIsTickInside}};
     const _xmlNode* found[std::size(kElements)] = {};
     for (size_t i = 0; i < std::size(kElements); ++i) {

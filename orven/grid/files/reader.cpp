@@ -204,10 +204,11 @@ long ORVENGeogGridFactory::readGridLines(ORVENXMLDocument& document, _xmlNode& s
     const struct {
         const char* name;
         long whenMissing;
-    } kElements[] = {{"EnableCrossTicks", status::kNoEnableCrossTicks}, {"EnableCross", status::kNoEnableCrosses},
-                     {"CrossLen", status::kNoCrossLenOrEnableTicks},     {"EnableTicks", status::kNoCrossLenOrEnableTicks},
-                     {"TickLen", status::kNoCrossLenOrEnableTicks},      {"TickOffset", status::kNoTickOffset},
-                     {"IsTickInside", status::kNoIsTickInside}};
+    } kElements[] = {
+        {"EnableCrossTicks", status::kNoEnableCrossTicks}, {"EnableCross", status::kNoEnableCrosses},
+        {"CrossLen", status::kNoCrossLenOrEnableTicks},    {"EnableTicks", status::kNoCrossLenOrEnableTicks},
+        {"TickLen", status::kNoCrossLenOrEnableTicks},     {"TickOffset", status::kNoTickOffset},
+        {"IsTickInside", status::kNoIsTickInside}};
     const _xmlNode* found[std::size(kElements)] = {};
     for (size_t i = 0; i < std::size(kElements); ++i) {
         found[i] = inner.optional(kElements[i].name);

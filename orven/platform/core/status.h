@@ -123,8 +123,6 @@ inline constexpr long kNoGridXLines = 140755;
 inline constexpr long kGridLabelNotWritten = 140756;
 /// The first label of the grid came out without a text.
 inline constexpr long kNoGridLabelText = 140757;
-/// No grid style could be made to read a file into.
-inline constexpr long kNoGridStyleObject = 140758;
 
 // Grid style files. Each of the "no" statuses says which element is missing, or out of its place.
 
@@ -184,10 +182,8 @@ inline constexpr long kNoBorderEdges = 110968;
 inline constexpr long kNoGridEdge = 110969;
 /// The legacy writer has no style to write, or no document to write into.
 inline constexpr long kNoGridDocument = 110817;
-inline constexpr long kGridRootNotWritten = 110818;
+/// The legacy writer could not give its document the document type.
 inline constexpr long kDocumentTypeNotWritten = 110819;
-inline constexpr long kContentModelNotWritten = 110820;
-inline constexpr long kElementDeclarationNotWritten = 110821;
 /// The legacy writer could not save the file, which is left whole.
 inline constexpr long kGridNotSaved = 110823;
 
