@@ -335,12 +335,25 @@ TEST_F(LegacyGridFile, OfVersionOneGivesEveryEdgeTheSameLabels) {
     EXPECT_EQ(old.getLineWeight(), 0.35);
     EXPECT_TRUE(old.useCrosses() && old.isTickInside() && !old.useTicks());
     EXPECT_EQ(old.getMapDef(), "NEMR,WG84,TM,3,0,0,0,0.9996,500000,0,0");
+    EXPECT_EQ(old.getCoSysStr(), old.getMapDef());
     EXPECT_EQ(old.getUnitScaler(), ORVENUnitScaler());
     EXPECT_EQ(old.getScope().getLargestScale(), 1000);
     EXPECT_EQ(old.getScope().getSmallestScale(), 90000);
     EXPECT_EQ(old.getScope().getLatLimit(), 2147483647);
 
     EXPECT_EQ(open(without(oldFile("1.0"), "UnitString")), 110877);
+}
+
+TEST_F(LegacyGridFile, KeepsItsLineAndCoordinateSystemWhenSavedInTheCurrentLayout) {
+    ORVENGeogGridFactory current;
+    bool isReadOnly = false;
+    ASSERT_EQ(current.open(folder.write("old.grd", oldFile("2.0")), isReadOnly), 0);
+    ASSERT_EQ(current.save(folder.path("new.grd")), 0);
+    ASSERT_EQ(current.open(folder.path("new.grd"), isReadOnly), 0);
+    const Attributes& converted = *current.getStyles().getStyle("Old");
+    EXPECT_EQ(converted.getMapDef(), "NEMR,WG84,TM,3,0,0,0,0.9996,500000,0,0");
+    EXPECT_EQ(converted.getDisplayColour().toRGB(), ORVENRGBColour(10, 20, 44).toRGB());
+    EXPECT_EQ(converted.getLineWeight(), 0.35);
 }
 
 TEST_F(LegacyGridFile, OfVersionTwoReadsItsUnitAndTheRunsThatItsDigitsSwitchChooses) {

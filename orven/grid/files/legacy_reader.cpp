@@ -395,7 +395,9 @@ long ORVENGeogGridFactory21::parseGridProjection(_xmlDoc&, _xmlNode* system, Att
     if (!mapDefinition) return status::kMissing;
     style.setGroupName(textOf(group));
     style.setDefinitionName(textOf(definition));
-    style.setMapDef(textOf(mapDefinition));
+    // The strings that these files lack are made to agree with the map definition, so that a save in the current
+    // layout keeps it.
+    if (!style.setMapDef(textOf(mapDefinition))) style.setCoSysStr(textOf(mapDefinition));
     if (version_ < 2.0) return status::kOk;
     const _xmlNode* unit = in.take("UnitName");
     if (!unit) return status::kNoUnitName;

@@ -13,6 +13,15 @@ void fill(XmlWriter& out, Write write) {
     if (out.node() && !out.status()) out.check(write(*out.node()));
 }
 
+/// The pen that the grid is drawn with: in the display colour and at the line weight, also where a legacy file or the
+/// host set them apart from the pen, which is all that this layout has a place for.
+ORVENPen penOf(const ORVENGeographicGridDisplayAttributes& style) {
+    ORVENPen pen = style.getPen();
+    style.getPen(pen, style.getDisplayColour());
+    pen.setThicknessMM(style.getLineWeight());
+    return pen;
+}
+
 }  // namespace
 
 long ORVENGeogGridFactory::save(const ORVENUString& path) const {
@@ -47,7 +56,7 @@ long ORVENGeogGridFactory::save(const ORVENUString& path) const {
         XmlWriter spacing = lines.group("Spacing");
         spacing.number("XInterval", style->getInterval(Attributes::X));
         spacing.number("YInterval", style->getInterval(Attributes::Y));
-        fill(lines, [&](_xmlNode& node) { return writePen(document, node, style->getPen()); });
+        fill(lines, [&](_xmlNode& node) { return writePen(document, node, penOf(*style)); });
         XmlWriter marks = lines.group("TicksCrosses");
         marks.flag("EnableCrossTicks", style->useCrossTicks());
         marks.flag("EnableCross", style->useCrosses());
