@@ -71,9 +71,8 @@ long ORVENGeographicGrid::getTicks(const Attributes& attributes, RawLines& lines
     const Polyline ring = grid::clockwise(attributes.getGridNeatlineXY());
     const auto band = getPolyClipper(ring, attributes, reach);
     if (band->isNotOk()) return band->getStatus();
-    Polyline closed = ring, hole;
-    closed.push_back(closed.front());
-    llFormatter::makeParallelFrame(closed, factor * (isInside ? -(offset + length) : offset), hole);
+    Polyline hole;
+    llFormatter::makeParallelFrame(grid::closed(ring), factor * (isInside ? -(offset + length) : offset), hole);
     if (const long result = band->addHole(hole)) return result;
 
     const double tickLength = static_cast<float>(factor * length);

@@ -11,13 +11,13 @@ namespace {
 /// Offsets this small leave the neatline as it is.
 constexpr double kNoOffset = 2.77e-8;
 
-Polyline closedRing(const Polyline& ring) {
-    Polyline closed = ring;
-    if (closed.size() >= 2 && closed.front() != closed.back()) closed.push_back(closed.front());
-    return closed;
-}
-
 }  // namespace
+
+Polyline grid::closed(const Polyline& ring) {
+    Polyline closedRing = ring;
+    if (closedRing.size() >= 2 && closedRing.front() != closedRing.back()) closedRing.push_back(closedRing.front());
+    return closedRing;
+}
 
 Polyline grid::clockwise(const Polyline& ring) {
     Polyline turned = ring;
@@ -30,9 +30,9 @@ ORVENType<ORVENPolygonClipper> ORVENGeographicGrid::getPolyClipper(const Polylin
     auto clipper = std::make_unique<ORVENPolygonClipper>(attributes.getXYRes(), attributes.getEpsilon());
     Polyline boundary;
     if (std::abs(offset) <= kNoOffset) {
-        boundary = closedRing(ring);
+        boundary = grid::closed(ring);
     } else {
-        llFormatter::makeParallelFrame(closedRing(ring), offset, boundary);
+        llFormatter::makeParallelFrame(grid::closed(ring), offset, boundary);
     }
     if (const long result = clipper->setBoundary(boundary)) clipper->setStatus(result);
     return clipper;

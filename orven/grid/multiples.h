@@ -40,6 +40,9 @@ private:
     long status_ = status::kOk;
 };
 
+/// A copy whose last point repeats its first.
+Polyline closed(const Polyline& ring);
+
 /// A copy that runs clockwise.
 Polyline clockwise(const Polyline& ring);
 

@@ -74,6 +74,28 @@ TEST(GridLines, CutByACurvedOrLShapedNeatlineGiveEveryPieceInside) {
     }
 }
 
+TEST(GridTicks, FollowACurvedNeatline) {
+    Polyline bottom;
+    for (int i = 0; i <= 40; ++i) bottom.push_back({-5000.0 + 250 * i, -3000 - 400 * std::sin(kPi * i / 40)});
+    Polyline ring = bottom;
+    ring.insert(ring.end(), {{5000, 3000}, {-5000, 3000}, bottom.front()});
+    GridSheet sheet(ring, 700);
+    sheet.style.setTickOffset(1);
+    sheet.style.setTickLen(2);
+    const auto ticks = sheet.ticks();
+    size_t below = 0;
+    for (const Polyline& tick : ticks) {
+        EXPECT_NEAR(lengthOf(tick), 100, 1e-3);
+        const Vector start(tick[0]), end(tick[1]);
+        if (start.y > -2900 || std::abs(start.x - end.x) > 1e-9) continue;
+        ++below;
+        // A tick below the neatline runs up from the far edge of its band to the near one.
+        EXPECT_NEAR(distanceToLine(start, bottom), 150, 2) << start.x;
+        EXPECT_NEAR(distanceToLine(end, bottom), 50, 2) << start.x;
+    }
+    EXPECT_EQ(below, multiplesWithin(-5000, 5000, 700).size());
+}
+
 TEST(GridLines, AreNoneForAnIntervalThatIsNotPositiveOrAnEmptyNeatline) {
     for (const double interval : {0.0, -1000.0, std::nan("")}) {
         const GridSheet sheet(rectangle(0, 0, 4000, 4000), interval);
