@@ -441,3 +441,48 @@ TEST_F(LegacyGridFile, OfVersionTwoPointOneReadsEachEdgeOnItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The label position of the legacy version 2.1, which the current file keeps for its derived classes.
+class PositionFile : public ORVENGeogGridFactory {
+public:
+    using ORVENGeogGridFactory::readPosition;
+    using ORVENGeogGridFactory::writeLabelPosAttr;
+};
+
+TEST(GridStyleFilePosition, ReadsWhatItWritesInTheLegacyLayout) {
+    PositionFile file;
+    ORVENXMLDocument document;
+    ASSERT_EQ(document.newDocument("1.0", "Position"), 0);
+    CLabelPosAttr written;
+    written.annotateInside(false);
+    written.setLabelPosVer(CLabelPosAttr::ABOVE);
+    written.setLabelOrientation(CLabelPosAttr::PERPENDICULAR);
+    written.setOffsetFromNeatline(2.5);
+    written.setOffsetFromLine(0.75);
+    ASSERT_EQ(file.writeLabelPosAttr(document, *document.getRoot(), written), 0);
+
+    CLabelPosAttr read;
+    ASSERT_EQ(file.readPosition(document, *document.getRoot(), read), 0);
+    EXPECT_FALSE(read.isAnnotateInside());
+    EXPECT_EQ(read.getLabelPosVer(), CLabelPosAttr::ABOVE);
+    EXPECT_EQ(read.getLabelOrientation(), CLabelPosAttr::PERPENDICULAR);
+    EXPECT_EQ(read.getOffsetFromNeatline(), 2.5);
+    EXPECT_EQ(read.getOffsetFromLine(), 0.75);
+
+    ORVENXMLDocument other;
+    ASSERT_EQ(other.newDocument("1.0", "Elsewhere"), 0);
+    EXPECT_EQ(file.readPosition(other, *other.getRoot(), read), 110879);
+}
+
+TEST(DigitRuns, MeasureALabelInTheirFonts) {
+    const GridLabelDispAtt runs;
+    double width = 0, height = 0;
+    const auto text = runs.calcLabelDistance(0, 50'000, 50.0f, "12345", width, height);
+    EXPECT_EQ(text->getString(), "12345");
+    EXPECT_GT(width, height);
+    EXPECT_GT(height, 0);
+}
+
+}  // namespace
