@@ -20,9 +20,9 @@ long ORVENGeographicGridDisplayAttributes::assign(const ORVENDisplayAttributes& 
     const auto* grid = dynamic_cast<const ORVENGeographicGridDisplayAttributes*>(&source);
     if (!grid) return ORVENDisplayAttributes::assign(source);
     if (grid == this) return orven::status::kOk;
-    std::shared_ptr<const ORVENCoordSystem> own = borderCoordSys_;
-    *this = *grid;
-    if (!borderCoordSys_) borderCoordSys_ = std::move(own);
+    ORVENGeographicGridDisplayAttributes copy(*grid);
+    if (!copy.borderCoordSys_) copy.borderCoordSys_ = borderCoordSys_;
+    *this = std::move(copy);
     return orven::status::kOk;
 }
 

@@ -24,6 +24,14 @@ public:
 
     /// A datum text that can't be had is recorded as the status; the object is usable all the same.
     ORVENGeographicGridDisplayAttributes();
+    ORVENGeographicGridDisplayAttributes(const ORVENGeographicGridDisplayAttributes&) = default;
+    ORVENGeographicGridDisplayAttributes(ORVENGeographicGridDisplayAttributes&&) = default;
+    /// As `assign`.
+    ORVENGeographicGridDisplayAttributes& operator=(const ORVENGeographicGridDisplayAttributes& other) {
+        assign(other);
+        return *this;
+    }
+    ORVENGeographicGridDisplayAttributes& operator=(ORVENGeographicGridDisplayAttributes&&) = default;
 
     /// The caller owns the copy.
     ORVENDisplayAttributes* newCopy() const override { return new ORVENGeographicGridDisplayAttributes(*this); }

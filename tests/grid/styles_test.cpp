@@ -139,6 +139,8 @@ TEST(GridAttributes, CopyEveryValueAndKeepTheirBorderSystemWhenTheSourceHasNone)
     target.assign(source);
     EXPECT_EQ(target.getName(), "Source");
     ASSERT_TRUE(target.getBorderCoordSys());
+    target = source;
+    ASSERT_TRUE(target.getBorderCoordSys());
     source.setBorderCoordSys(std::make_unique<ORVENCoordSystem>(test::systemOf(test::transverseMercator(3))));
     target = source;
     EXPECT_EQ(target.getBorderCoordSys()->getProjection()->getProjType(), ORVENProjectionKinds::TRANSVERSE_MERCATOR);
