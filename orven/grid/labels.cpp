@@ -1,5 +1,4 @@
 #include "orven/grid/grid.h"
-#include "orven/grid/multiples.h"
 #include "orven/model/ll_formatter.h"
 
 using namespace orven;

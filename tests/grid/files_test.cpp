@@ -1,6 +1,9 @@
 #include "tests/support/files.h"
+#include "orven/grid/drawing_tool.h"
 #include "orven/grid/files/factory.h"
 #include "orven/grid/files/legacy_factory.h"
+#include "tests/grid/sheet.h"
+#include "tests/support/recording_canvas.h"
 
 using namespace orven;
 using namespace orven::test;
@@ -483,6 +486,49 @@ TEST(DigitRuns, MeasureALabelInTheirFonts) {
     EXPECT_EQ(text->getString(), "12345");
     EXPECT_GT(width, height);
     EXPECT_GT(height, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GridStyleFileValues, ThatAreFarOutAreDrawnWithinTheirLimits) {
+    const TempFolder folder;
+    ORVENGeogGridFactory written;
+    written.addStyle(fullStyle("A", 1000));
+    ASSERT_EQ(written.save(folder.path("far.grd")), 0);
+    std::string xml = contentsOf(folder.path("far.grd"));
+    for (const auto& [from, to] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"<Start>12</Start>", "<Start>-7</Start>"},
+             {"<Len>3</Len>", "<Len>2000000000</Len>"},
+             {"<RightDigits>3</RightDigits>", "<RightDigits>2000000000</RightDigits>"},
+             {"<LeftDigits>7</LeftDigits>", "<LeftDigits>2000000000</LeftDigits>"},
+             {"<CrossLen>4.5</CrossLen>", "<CrossLen>1e308</CrossLen>"},
+             {"<TickLen>2.5</TickLen>", "<TickLen>1e300</TickLen>"}}) {
+        xml = replaced(xml, from, to);
+    }
+    ORVENGeogGridFactory file;
+    bool isReadOnly = false;
+    ASSERT_EQ(file.open(folder.write("far.grd", xml), isReadOnly), 0);
+
+    GridSheet sheet(rectangle(-2500, -2500, 2500, 2500), 1000);
+    Attributes style = *file.getStyles().getStyle("A");
+    style.setGridNeatlineXY(sheet.style.getGridNeatlineXY());
+    style.setCorners(2500, -2500, 2500, -2500);
+    style.setInterval(Attributes::X, 1000);
+    style.setInterval(Attributes::Y, 1000);
+    sheet.style = style;
+    RecordingCanvas canvas;
+    const ORVENCompoundDrawingTool view(canvas, 50'000);
+    bool drawn = false;
+    EXPECT_EQ(ORVENGeographicGridDrawingTool(view).display(*sheet.grid(), false, drawn, nullptr), 0);
+    EXPECT_TRUE(canvas.lines.empty()) << "neither crosses nor ticks of that size fit";
+    for (const std::string& text : canvas.texts()) EXPECT_LE(text.size(), 21u) << text;
+    EXPECT_FALSE(canvas.labels.empty());
+
+    style.setInterval(Attributes::X, 1e-300);
+    sheet.style = style;
+    EXPECT_EQ(ORVENGeographicGridDrawingTool(view).display(*sheet.grid(), false, drawn, nullptr), 0);
 }
 
 }  // namespace
