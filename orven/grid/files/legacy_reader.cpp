@@ -1,18 +1,13 @@
 #include <libxml/tree.h>
 
+#include "orven/grid/files/layouts.h"
 #include "orven/grid/files/legacy_factory.h"
-#include "orven/grid/files/words.h"
 #include "orven/model/ll_formatter.h"
 #include "orven/platform/files/file.h"
 #include "orven/platform/xml/document.h"
 
 using namespace orven;
 using namespace orven::grid_file;
-
-_xmlNode* grid_file::skipBlanks(_xmlNode* node) {
-    while (node && xmlIsBlankNode(node)) node = node->next;
-    return node;
-}
 
 namespace {
 

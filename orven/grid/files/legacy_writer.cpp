@@ -1,6 +1,6 @@
 #include "orven/files/xml/cursor.h"
+#include "orven/grid/files/layouts.h"
 #include "orven/grid/files/legacy_factory.h"
-#include "orven/grid/files/words.h"
 #include "orven/model/ll_formatter.h"
 
 using namespace orven;
@@ -74,12 +74,6 @@ constexpr ORVENXMLElementDeclaration kDeclarations[] = {
     {"CoordSysString", "#PCDATA"},
 };
 
-/// Runs a piece of the writer on the element that `out` fills, unless something failed already.
-template <class Write>
-void fill(XmlWriter& out, Write write) {
-    if (out.node() && !out.status()) out.check(write(*out.node()));
-}
-
 }  // namespace
 
 long ORVENGeogGridFactory21::save(const ORVENUString& path) const {
@@ -93,37 +87,19 @@ long ORVENGeogGridFactory21::save(const ORVENUString& path) const {
     for (const Attributes* style : styles_.getStyles()) {
         root.text("StyleName", style->getName());
         XmlWriter edges = root.group("AnnotationAttributes").group("BorderEdges");
-        for (const auto& [name, edge] : kEdges) {
-            XmlWriter edgeOut = edges.group(name);
-            edgeOut.flag("Enabled", style->isAnnotateOn(edge));
-            XmlWriter position = edgeOut.group("Position");
-            fill(position,
-                 [&](_xmlNode& node) { return writeLabelPosAttr(document, node, style->getLabelPosAtt(edge)); });
-            XmlWriter format = edgeOut.group("Format");
-            XmlWriter digits = format.group("Digits");
-            digits.number("RightDigits", style->getDigitsRight(edge));
-            digits.number("LeftDigits", style->getDigitsLeft(edge));
-            XmlWriter runs = format.group("DigitsAttributes");
-            fill(runs, [&](_xmlNode& node) {
-                return writeLabelDispAtt(document, style->getGridLabelDispAtt().getLabelAttList(edge), node);
+        writeBorderEdges(
+            edges, *style,
+            [&](_xmlNode& node, const CLabelPosAttr& position) { return writeLabelPosAttr(document, node, position); },
+            [&](_xmlNode& node, const GridLabelDispAtt::RunList& runs) {
+                return writeLabelDispAtt(document, runs, node);
             });
-        }
 
         XmlWriter lines = root.group("GridLinesAttributes");
-        XmlWriter spacing = lines.group("Spacing");
-        spacing.number("XInterval", style->getInterval(Attributes::X));
-        spacing.number("YInterval", style->getInterval(Attributes::Y));
+        writeSpacing(lines, *style);
         XmlWriter lineOut = lines.group("LineAttributes");
         fill(lineOut, [&](_xmlNode& node) { return writeColour(document, node, style->getDisplayColour()); });
         lineOut.number("LineWeight", style->getLineWeight());
-        XmlWriter marks = lines.group("TicksCrosses");
-        marks.flag("EnableCrossTicks", style->useCrossTicks());
-        marks.flag("EnableCrosses", style->useCrosses());
-        marks.number("CrossLen", style->getCrossLen());
-        marks.flag("EnableTicks", style->useTicks());
-        marks.number("TickLen", style->getTickLen());
-        marks.number("TickOffset", style->getTickOffset());
-        marks.flag("IsTickInside", style->isTickInside());
+        writeTicksCrosses(lines, *style, "EnableCrosses");
 
         fill(root, [&](_xmlNode& node) { return writeCoordSys(document, *style, node); });
         fill(root, [&](_xmlNode& node) { return writeScope(document, style->getScope(), node); });

@@ -1,6 +1,6 @@
 #include "orven/grid/files/factory.h"
+#include "orven/grid/files/layouts.h"
 #include "orven/grid/files/legacy_factory.h"
-#include "orven/grid/files/words.h"
 #include "orven/model/ll_formatter.h"
 #include "orven/platform/coordinates/map_definition.h"
 #include "orven/platform/files/file.h"

@@ -1,17 +1,11 @@
 #include "orven/grid/files/factory.h"
-#include "orven/grid/files/words.h"
+#include "orven/grid/files/layouts.h"
 #include "orven/model/ll_formatter.h"
 
 using namespace orven;
 using namespace orven::grid_file;
 
 namespace {
-
-/// Runs a group writer of the base on the element that `out` fills, unless something failed already.
-template <class Write>
-void fill(XmlWriter& out, Write write) {
-    if (out.node() && !out.status()) out.check(write(*out.node()));
-}
 
 /// The pen that the grid is drawn with: in the display colour and at the line weight, also where a legacy file or the
 /// host set them apart from the pen, which is all that this layout has a place for.
@@ -37,34 +31,17 @@ long ORVENGeogGridFactory::save(const ORVENUString& path) const {
         XmlWriter annotation = styleOut.group("AnnotationAttributes");
         styleOut.flag("ThousandSeparator", style->useThouSep());
         XmlWriter edges = annotation.group("BorderEdges");
-        for (const auto& [name, edge] : kEdges) {
-            XmlWriter edgeOut = edges.group(name);
-            edgeOut.flag("Enabled", style->isAnnotateOn(edge));
-            XmlWriter position = edgeOut.group("Position");
-            fill(position, [&](_xmlNode& node) { return writeLabelPos(document, node, style->getLabelPosAtt(edge)); });
-            XmlWriter format = edgeOut.group("Format");
-            XmlWriter digits = format.group("Digits");
-            digits.number("RightDigits", style->getDigitsRight(edge));
-            digits.number("LeftDigits", style->getDigitsLeft(edge));
-            XmlWriter runs = format.group("DigitsAttributes");
-            fill(runs, [&](_xmlNode& node) {
-                return writeLabelDispAtt(document, node, style->getGridLabelDispAtt().getLabelAttList(edge));
+        writeBorderEdges(
+            edges, *style,
+            [&](_xmlNode& node, const CLabelPosAttr& position) { return writeLabelPos(document, node, position); },
+            [&](_xmlNode& node, const GridLabelDispAtt::RunList& runs) {
+                return writeLabelDispAtt(document, node, runs);
             });
-        }
 
         XmlWriter lines = styleOut.group("GridLinesAttributes");
-        XmlWriter spacing = lines.group("Spacing");
-        spacing.number("XInterval", style->getInterval(Attributes::X));
-        spacing.number("YInterval", style->getInterval(Attributes::Y));
+        writeSpacing(lines, *style);
         fill(lines, [&](_xmlNode& node) { return writePen(document, node, penOf(*style)); });
-        XmlWriter marks = lines.group("TicksCrosses");
-        marks.flag("EnableCrossTicks", style->useCrossTicks());
-        marks.flag("EnableCross", style->useCrosses());
-        marks.number("CrossLen", style->getCrossLen());
-        marks.flag("EnableTicks", style->useTicks());
-        marks.number("TickLen", style->getTickLen());
-        marks.number("TickOffset", style->getTickOffset());
-        marks.flag("IsTickInside", style->isTickInside());
+        writeTicksCrosses(lines, *style, "EnableCross");
 
         fill(styleOut, [&](_xmlNode& node) { return writeGridCoordSys(document, node, *style); });
         fill(styleOut, [&](_xmlNode& node) { return writeScopeDefinition(document, node, style->getScope()); });

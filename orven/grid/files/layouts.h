@@ -3,7 +3,7 @@
 #include "orven/files/xml/words.h"
 #include "orven/grid/display_attributes.h"
 
-/// The names and words that both layouts of the grid style file use.
+/// What both layouts of the grid style file share: names, words, and the elements that they write alike.
 namespace orven::grid_file {
 
 using Attributes = ORVENGeographicGridDisplayAttributes;
@@ -20,6 +20,34 @@ inline constexpr Word<Attributes::BORDER_EDGE> kEdges[] = {
 inline constexpr Word<bool> kNeatlineSides[] = {{"Inside", true}, {"Outside", false}};
 inline constexpr Word<CLabelPosAttr::LABEL_ORIENTATION> kOrientations[] = {
     {"Perpendicular", CLabelPosAttr::PERPENDICULAR}, {"Parallel", CLabelPosAttr::PARALLEL}};
+
+/// Runs a writer of an element group on the element that `out` fills, unless something failed already.
+template <class Write>
+void fill(XmlWriter& out, Write write) {
+    if (out.node() && !out.status()) out.check(write(*out.node()));
+}
+
+/// The four edges of a style into "BorderEdges", each with its own writers of the label position and the digit runs.
+template <class WritePosition, class WriteRuns>
+void writeBorderEdges(XmlWriter& edges, const Attributes& style, WritePosition writePosition, WriteRuns writeRuns) {
+    for (const auto& [name, edge] : kEdges) {
+        XmlWriter edgeOut = edges.group(name);
+        edgeOut.flag("Enabled", style.isAnnotateOn(edge));
+        XmlWriter position = edgeOut.group("Position");
+        fill(position, [&](_xmlNode& node) { return writePosition(node, style.getLabelPosAtt(edge)); });
+        XmlWriter format = edgeOut.group("Format");
+        XmlWriter digits = format.group("Digits");
+        digits.number("RightDigits", style.getDigitsRight(edge));
+        digits.number("LeftDigits", style.getDigitsLeft(edge));
+        XmlWriter runs = format.group("DigitsAttributes");
+        fill(runs, [&](_xmlNode& node) { return writeRuns(node, style.getGridLabelDispAtt().getLabelAttList(edge)); });
+    }
+}
+
+/// "XInterval" and "YInterval" into a new "Spacing".
+void writeSpacing(XmlWriter& lines, const Attributes& style);
+/// A new "TicksCrosses". The layouts have different names for the crosses' switch.
+void writeTicksCrosses(XmlWriter& lines, const Attributes& style, const char* crossesName);
 
 /// The label position as version 2.1 of the legacy file holds it.
 long writeLegacyPosition(ORVENXMLDocument& document, _xmlNode& position, const CLabelPosAttr& label);

@@ -1,0 +1,39 @@
+#include "orven/grid/files/layouts.h"
+
+#include <libxml/tree.h>
+
+namespace orven {
+
+_xmlNode* grid_file::skipBlanks(_xmlNode* node) {
+    while (node && xmlIsBlankNode(node)) node = node->next;
+    return node;
+}
+
+void grid_file::writeSpacing(XmlWriter& lines, const Attributes& style) {
+    XmlWriter spacing = lines.group("Spacing");
+    spacing.number("XInterval", style.getInterval(Attributes::X));
+    spacing.number("YInterval", style.getInterval(Attributes::Y));
+}
+
+void grid_file::writeTicksCrosses(XmlWriter& lines, const Attributes& style, const char* crossesName) {
+    XmlWriter marks = lines.group("TicksCrosses");
+    marks.flag("EnableCrossTicks", style.useCrossTicks());
+    marks.flag(crossesName, style.useCrosses());
+    marks.number("CrossLen", style.getCrossLen());
+    marks.flag("EnableTicks", style.useTicks());
+    marks.number("TickLen", style.getTickLen());
+    marks.number("TickOffset", style.getTickOffset());
+    marks.flag("IsTickInside", style.isTickInside());
+}
+
+long grid_file::writeLegacyPosition(ORVENXMLDocument& document, _xmlNode& position, const CLabelPosAttr& label) {
+    XmlWriter out(document, &position);
+    out.text("LabelNeatline", wordFor(kNeatlineSides, label.isAnnotateInside()));
+    out.text("LabelGridline", wordFor(kVerticalPositionWords, label.getLabelPosVer()));
+    out.text("LabelOrientation", wordFor(kOrientations, label.getLabelOrientation()));
+    out.number("OffsetFromNeatline", label.getOffsetFromNeatline());
+    out.number("OffsetFromGridline", label.getOffsetFromLine());
+    return out.status();
+}
+
+}  // namespace orven
