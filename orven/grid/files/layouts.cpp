@@ -9,6 +9,21 @@ _xmlNode* grid_file::skipBlanks(_xmlNode* node) {
     return node;
 }
 
+long grid_file::storeTicksCrosses(const TicksCrossesElements& found, Attributes& style) {
+    const auto isTrue = [&](size_t index) { return xmlElementText(*found[index]) == "TRUE"; };
+    const auto number = [&](size_t index, long& result) { return xmlElementText(*found[index]).parseDouble(result); };
+    long result = status::kOk;
+    style.setCrossTicks(isTrue(0));
+    style.enableCrosses(isTrue(1));
+    style.setCrossLen(number(2, result));
+    style.enableTicks(isTrue(3));
+    style.setTickLen(number(4, result));
+    result = status::kOk;
+    style.setTickOffset(number(5, result));
+    style.setTickInside(isTrue(6));
+    return result;
+}
+
 void grid_file::writeSpacing(XmlWriter& lines, const Attributes& style) {
     XmlWriter spacing = lines.group("Spacing");
     spacing.number("XInterval", style.getInterval(Attributes::X));

@@ -44,6 +44,17 @@ void writeBorderEdges(XmlWriter& edges, const Attributes& style, WritePosition w
     }
 }
 
+/// An element that a reader requires, and the status of its absence.
+struct Required {
+    const char* name;
+    long whenMissing;
+};
+
+/// The elements of "TicksCrosses", in their order.
+using TicksCrossesElements = std::array<const _xmlNode*, 7>;
+/// Stores their values; gives the parse status of the tick offset. The other numbers are taken as they parse.
+long storeTicksCrosses(const TicksCrossesElements& found, Attributes& style);
+
 /// "XInterval" and "YInterval" into a new "Spacing".
 void writeSpacing(XmlWriter& lines, const Attributes& style);
 /// A new "TicksCrosses". The layouts have different names for the crosses' switch.

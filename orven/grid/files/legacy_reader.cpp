@@ -355,30 +355,19 @@ long ORVENGeogGridFactory21::parseGridLines(_xmlDoc& document, _xmlNode* lines, 
     const _xmlNode* marks = in.take("TicksCrosses");
     if (!marks) return status::kNoTicksCrosses;
     Sequence inMarks = Sequence::inside(marks);
-    constexpr struct {
-        const char* name;
-        long whenMissing;
-    } kElements[] = {{"EnableCrossTicks", status::kNoEnableCrossTicks},
-                     {"EnableCrosses", status::kNoEnableCrosses},
-                     {"CrossLen", status::kNoCrossLenOrEnableTicks},
-                     {"EnableTicks", status::kNoCrossLenOrEnableTicks},
-                     {"TickLen", status::kNoTickLen},
-                     {"TickOffset", status::kNoTickOffset},
-                     {"IsTickInside", status::kNoIsTickInside}};
-    const _xmlNode* found[std::size(kElements)] = {};
-    for (size_t i = 0; i < std::size(kElements); ++i) {
+    constexpr Required kElements[] = {{"EnableCrossTicks", status::kNoEnableCrossTicks},
+                                      {"EnableCrosses", status::kNoEnableCrosses},
+                                      {"CrossLen", status::kNoCrossLenOrEnableTicks},
+                                      {"EnableTicks", status::kNoCrossLenOrEnableTicks},
+                                      {"TickLen", status::kNoTickLen},
+                                      {"TickOffset", status::kNoTickOffset},
+                                      {"IsTickInside", status::kNoIsTickInside}};
+    TicksCrossesElements found{};
+    for (size_t i = 0; i < found.size(); ++i) {
         found[i] = inMarks.take(kElements[i].name);
         if (!found[i]) return kElements[i].whenMissing;
     }
-    style.setCrossTicks(isTrue(found[0]));
-    style.enableCrosses(isTrue(found[1]));
-    style.setCrossLen(numberOf(found[2], ignored));
-    style.enableTicks(isTrue(found[3]));
-    style.setTickLen(numberOf(found[4], ignored));
-    long result = status::kOk;
-    style.setTickOffset(numberOf(found[5], result));
-    style.setTickInside(isTrue(found[6]));
-    return result;
+    return storeTicksCrosses(found, style);
 }
 
 long ORVENGeogGridFactory21::parseGridProjection(_xmlDoc&, _xmlNode* system, Attributes& style) {

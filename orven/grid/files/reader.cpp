@@ -200,30 +200,17 @@ long ORVENGeogGridFactory::readGridLines(ORVENXMLDocument& document, _xmlNode& s
     const _xmlNode* ticksCrosses = document.getNextSibling(spacing, "TicksCrosses");
     if (!ticksCrosses) return status::kNoTicksCrosses;
     XmlReader inner(document, ticksCrosses, status::kOk);
-    // Each switch and length, in its order, with the status of its absence.
-    const struct {
-        const char* name;
-        long whenMissing;
-    } kElements[] = {
+    constexpr Required kElements[] = {
         {"EnableCrossTicks", status::kNoEnableCrossTicks}, {"EnableCross", status::kNoEnableCrosses},
         {"CrossLen", status::kNoCrossLenOrEnableTicks},    {"EnableTicks", status::kNoCrossLenOrEnableTicks},
         {"TickLen", status::kNoCrossLenOrEnableTicks},     {"TickOffset", status::kNoTickOffset},
         {"IsTickInside", status::kNoIsTickInside}};
-    const _xmlNode* found[std::size(kElements)] = {};
-    for (size_t i = 0; i < std::size(kElements); ++i) {
+    TicksCrossesElements found{};
+    for (size_t i = 0; i < found.size(); ++i) {
         found[i] = inner.optional(kElements[i].name);
         if (!found[i]) return kElements[i].whenMissing;
     }
-    long result = status::kOk;
-    style.setCrossTicks(isTrue(document, found[0]));
-    style.enableCrosses(isTrue(document, found[1]));
-    style.setCrossLen(numberIn<double>(document, found[2], result));
-    style.enableTicks(isTrue(document, found[3]));
-    style.setTickLen(numberIn<double>(document, found[4], result));
-    result = status::kOk;
-    style.setTickOffset(numberIn<double>(document, found[5], result));
-    style.setTickInside(isTrue(document, found[6]));
-    return result;
+    return storeTicksCrosses(found, style);
 }
 
 long ORVENGeogGridFactory::readGridCoordSys(ORVENXMLDocument& document, _xmlNode& styleElement, Attributes& style) {
@@ -269,12 +256,9 @@ long ORVENGeogGridFactory::readPosition(ORVENXMLDocument& document, _xmlNode& po
     if (!in.word("LabelGridline", kVerticalPositionWords, vertical)) return in.status();
     label.setLabelPosVer(vertical);
 
-    const struct {
-        const char* name;
-        long whenMissing;
-    } kRest[] = {{"LabelOrientation", status::kNoLabelGridline},
-                 {"OffsetFromNeatline", status::kNoLabelGridline},
-                 {"OffsetFromGridline", status::kNoLabelOffset}};
+    constexpr Required kRest[] = {{"LabelOrientation", status::kNoLabelGridline},
+                                  {"OffsetFromNeatline", status::kNoLabelGridline},
+                                  {"OffsetFromGridline", status::kNoLabelOffset}};
     const _xmlNode* found[3] = {};
     for (size_t i = 0; i < 3; ++i) {
         found[i] = in.optional(kRest[i].name);
