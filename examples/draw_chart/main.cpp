@@ -16,6 +16,7 @@ constexpr struct {
     {".bsd", drawBorder},
     {".sgd", drawSubGrad},
     {".ssd", drawScaleBar},
+    {".grd", drawGrid},
 };
 
 struct Arguments {

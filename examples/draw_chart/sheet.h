@@ -48,3 +48,4 @@ struct Sheet {
 void drawBorder(const InputFile& file, Sheet& sheet, const ORVENCompoundDrawingTool& view);
 void drawSubGrad(const InputFile& file, Sheet& sheet, const ORVENCompoundDrawingTool& view);
 void drawScaleBar(const InputFile& file, Sheet& sheet, const ORVENCompoundDrawingTool& view);
+void drawGrid(const InputFile& file, Sheet& sheet, const ORVENCompoundDrawingTool& view);

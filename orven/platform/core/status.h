@@ -129,6 +129,75 @@ inline constexpr long kEmptyStyleName = 110781;
 
 /// The grid has no line of constant Y to label.
 inline constexpr long kNoGridYLines = 140754;
+/// The bottom or top edge is labelled and the grid has no line of constant X.
+inline constexpr long kNoGridXLines = 140755;
+/// The first label of the grid can't be written: its edge has no digit runs.
+inline constexpr long kGridLabelNotWritten = 140756;
+/// The first label of the grid came out without a text.
+inline constexpr long kNoGridLabelText = 140757;
+
+// Grid style files. Each of the "no" statuses says which element is missing, or out of its place.
+
+/// The file is not XML that can be parsed.
+inline constexpr long kGridFileNotParsed = 110850;
+/// The XML declaration does not give version 1.0.
+inline constexpr long kWrongXmlVersion = 110851;
+inline constexpr long kNoGridRoot = 110852;
+/// The root element is that of no grid style file.
+inline constexpr long kWrongGridRoot = 110853;
+inline constexpr long kNoGridVersion = 110854;
+/// The version is no number, or not one that the reader knows.
+inline constexpr long kBadGridVersion = 110855;
+inline constexpr long kNoGridStyleName = 110856;
+inline constexpr long kNoGridLinesAttributes = 110857;
+inline constexpr long kNoGridCoordSys = 110859;
+inline constexpr long kNoGridSpacing = 110860;
+inline constexpr long kNoXInterval = 110861;
+inline constexpr long kNoYInterval = 110863;
+inline constexpr long kNoLineAttributes = 110864;
+inline constexpr long kNoLineColour = 110865;
+inline constexpr long kNoLineWeight = 110866;
+inline constexpr long kNoTicksCrosses = 110867;
+inline constexpr long kNoEnableCrossTicks = 110868;
+inline constexpr long kNoEnableCrosses = 110869;
+/// "CrossLen" or "EnableTicks", or in the current layout "TickLen".
+inline constexpr long kNoCrossLenOrEnableTicks = 110871;
+inline constexpr long kNoTickLen = 110872;
+inline constexpr long kNoTickOffset = 110873;
+inline constexpr long kNoIsTickInside = 110874;
+inline constexpr long kNoAnnotationAttributes = 110875;
+inline constexpr long kNoIsInteractive = 110876;
+inline constexpr long kNoUnitString = 110877;
+/// "Digits", or one of the digit counts in it.
+inline constexpr long kNoDigits = 110878;
+/// "Position", or an edge's "Enabled" or "Format".
+inline constexpr long kNoLabelPosition = 110879;
+inline constexpr long kNoLabelFontAttUseDigits = 110880;
+/// "LabelFontAtt" or "DigitsAttributes".
+inline constexpr long kNoDigitRuns = 110881;
+inline constexpr long kNoAnnotateLabels = 110882;
+/// "Bottom", or the "LabelNeatline" of a label position.
+inline constexpr long kNoBottomAnnotation = 110883;
+inline constexpr long kNoRightAnnotation = 110884;
+inline constexpr long kNoTopAnnotation = 110885;
+inline constexpr long kNoLeftAnnotation = 110886;
+inline constexpr long kNoAlignment = 110887;
+inline constexpr long kNoLabelNeatline = 110888;
+/// "LabelGridline" or "LabelOrientation".
+inline constexpr long kNoLabelGridline = 110889;
+/// "OffsetFromNeatline" or "OffsetFromGridline".
+inline constexpr long kNoLabelOffset = 110890;
+inline constexpr long kNoGridScope = 110964;
+inline constexpr long kNoUnitName = 110966;
+inline constexpr long kNoBorderEdges = 110968;
+/// An edge element is missing, or out of its order.
+inline constexpr long kNoGridEdge = 110969;
+/// The legacy writer has no style to write, or no document to write into.
+inline constexpr long kNoGridDocument = 110817;
+/// The legacy writer could not give its document the document type.
+inline constexpr long kDocumentTypeNotWritten = 110819;
+/// The legacy writer could not save the file, which is left whole.
+inline constexpr long kGridNotSaved = 110823;
 
 // Scale bars
 

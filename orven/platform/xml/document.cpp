@@ -3,6 +3,7 @@
 #include <libxml/entities.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/valid.h>
 
 #include <algorithm>
 #include <climits>
@@ -119,6 +120,20 @@ long ORVENXMLDocument::newDocument(const char* version, const char* rootName, co
     if (!root) return status::kNoMemory;
     xmlDocSetRootElement(tree_.get(), root);
     if (title) xmlAddPrevSibling(root, xmlNewDocComment(tree_.get(), toXml(title)));
+    return status::kOk;
+}
+
+long ORVENXMLDocument::declareElements(std::span<const ORVENXMLElementDeclaration> declarations) {
+    xmlNode* root = getRoot();
+    xmlDtd* type = root ? xmlCreateIntSubset(tree_.get(), root->name, nullptr, nullptr) : nullptr;
+    if (!type) return status::kNoMemory;
+    for (const auto& [name, model] : declarations) {
+        xmlElementContent* content = xmlNewDocElementContent(tree_.get(), toXml(model), XML_ELEMENT_CONTENT_ELEMENT);
+        const xmlElement* declared =
+            content ? xmlAddElementDecl(nullptr, type, toXml(name), XML_ELEMENT_TYPE_ELEMENT, content) : nullptr;
+        xmlFreeDocElementContent(tree_.get(), content);
+        if (!declared) return status::kNoMemory;
+    }
     return status::kOk;
 }
 

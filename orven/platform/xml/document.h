@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "orven/platform/core/object.h"
 #include "orven/platform/strings/ustring.h"
 
@@ -26,6 +28,12 @@ ORVENUString xmlElementText(const _xmlNode& element);
 
 inline namespace ORVENPP_3_12_0 {
 
+/// An element's name and its content model, such as "Version,StyleName", as a document type declares them.
+struct ORVENXMLElementDeclaration {
+    const char* name;
+    const char* model;
+};
+
 /// An XML document whose elements are found by their exact names.
 ///
 /// The nodes belong to the document. Every operation takes a null node and then finds or adds nothing.
@@ -38,6 +46,9 @@ public:
     long openDocument(const ORVENUString& path) { return orven::loadXmlTree(path, tree_); }
     /// Starts over with only a root element. A title becomes a comment ahead of it.
     long newDocument(const char* version, const char* rootName, const char* title = nullptr);
+    /// Gives the document an internal document type, named after its root, that declares these elements. Nothing
+    /// checks the document against it. Fails with `kNoMemory`.
+    long declareElements(std::span<const ORVENXMLElementDeclaration> declarations);
     /// A failed save leaves the old file whole.
     long saveDocument(const ORVENUString& path, bool indent = true, const char* encoding = "UTF-8") const;
     void closeDocument() { tree_.reset(); }

@@ -1,0 +1,113 @@
+#include <set>
+
+#include "orven/grid/grid.h"
+#include "orven/grid/multiples.h"
+#include "orven/model/ll_formatter.h"
+#include "orven/platform/coordinates/map_definition.h"
+
+using namespace orven;
+using ORVENCompGeom::ORVENPolygonClipper;
+
+namespace {
+
+/// The datum text of the data set's projection, which a grid needs in order to be ticked.
+long projectionDatum(const ORVENSpatialDataSet& dataSet, ORVENUString& datum) {
+    const ORVENProjection* projection = dataSet.getCoordSystem().getProjection();
+    if (!projection) return status::kMissing;
+    long result = status::kOk;
+    datum = projection->getEllipsoid().getDatumTx().toString(result);
+    return result;
+}
+
+}  // namespace
+
+long ORVENGeographicGrid::getMakeCrosses(const Attributes& attributes, RawLines& lines) const {
+    const ORVENSpatialDataSet* dataSet = getSpatialDataSet();
+    if (!dataSet) return status::kNoDataSet;
+    const auto ys =
+        grid::Multiples::within(attributes.getBottom(), attributes.getTop(), attributes.getInterval(Attributes::Y));
+    const auto xs =
+        grid::Multiples::within(attributes.getLeft(), attributes.getRight(), attributes.getInterval(Attributes::X));
+    if (ys.status() || xs.status()) return status::kTooManyPositions;
+    if (static_cast<double>(xs.size()) * static_cast<double>(ys.size()) > static_cast<double>(kMaxPositions))
+        return status::kTooManyPositions;
+    if (xs.empty() || ys.empty() || !grid::hasArea(attributes.getGridNeatlineXY())) return status::kOk;
+
+    const auto clipper = getPolyClipper(attributes.getGridNeatlineXY(), attributes, 0.0);
+    if (clipper->isNotOk()) return clipper->getStatus();
+    const double half = attributes.getCrossLen() / 2 * dataSet->mmOnMapToUserFactor();
+    for (size_t row = 0; row < ys.size(); ++row) {
+        const double y = ys[row];
+        for (size_t column = 0; column < xs.size(); ++column) {
+            const double x = xs[column];
+            ORVENLineGeometry *across = nullptr, *upright = nullptr;
+            p2PYLine(y, x - half, x + half, across);
+            p2PXLine(x, y - half, y + half, upright);
+            OwningList<ORVENLineGeometry> arms;
+            for (ORVENLineGeometry* arm : {upright, across}) {
+                if (arm) arms.add(ORVENType<ORVENLineGeometry>(arm));
+            }
+            const bool isWhole = arms.size() == 2 && clipper->isPointInPolygonExact({x, y}) &&
+                                 std::none_of(arms.begin(), arms.end(), [&](const ORVENLineGeometry* arm) {
+                                     return clipper->testIntersection2D(arm->getPoints());
+                                 });
+            if (isWhole) lines.splice(lines.end(), std::exchange(arms.items(), {}));
+        }
+    }
+    return status::kOk;
+}
+
+long ORVENGeographicGrid::getTicks(const Attributes& attributes, RawLines& lines) const {
+    const ORVENSpatialDataSet* dataSet = getSpatialDataSet();
+    if (!dataSet) return status::kNoDataSet;
+    const double offset = attributes.getTickOffset(), length = attributes.getTickLen();
+    if (!(length > 0)) return status::kOk;
+    if (!grid::hasArea(attributes.getGridNeatlineXY())) return status::kOk;
+
+    // The band between the offset and the offset plus the length, outside the neatline or inside it.
+    const double factor = static_cast<float>(dataSet->mmOnMapToUserFactor());
+    const bool isInside = attributes.isTickInside();
+    const double reach = factor * (isInside ? -offset : offset + length);
+    const Polyline ring = grid::clockwise(attributes.getGridNeatlineXY());
+    const auto band = getPolyClipper(ring, attributes, reach);
+    if (band->isNotOk()) return band->getStatus();
+    Polyline hole;
+    llFormatter::makeParallelFrame(grid::closed(ring), factor * (isInside ? -(offset + length) : offset), hole);
+    if (const long result = band->addHole(hole)) return result;
+
+    const double tickLength = static_cast<float>(factor * length);
+    if (const long result = appendTicks(Axis::X, attributes, *band, reach, tickLength, lines)) return result;
+    ORVENUString datum;
+    if (const long result = projectionDatum(*dataSet, datum)) return result;
+    long result = status::kOk;
+    ORVENMapDefinitionFactory::fromStrings(attributes.getCoSysStr(), datum, attributes.getScalerStr(), nullptr, result);
+    appendTicks(Axis::Y, attributes, *band, reach, tickLength, lines);
+    return result;
+}
+
+long ORVENGeographicGrid::appendTicks(Axis axis, const Attributes& attributes, const ORVENPolygonClipper& band,
+                                      double offset, double length, RawLines& ticks) const {
+    ORVENArray<ValuedLine> lines, onTheChart;
+    if (const long result = clippedLines(axis, attributes, offset, lines)) return result;
+    if (axis == Axis::X && lines.empty()) return status::kMissing;
+    ORVENUString datum;
+    if (const long result = projectionDatum(*getSpatialDataSet(), datum)) return result;
+
+    // A line that passes the neatline by, through the band at a corner, is none of the chart's.
+    if (const long result = clippedLines(axis, attributes, 0.0, onTheChart)) return result;
+    std::set<double> values;
+    for (const ValuedLine& line : onTheChart) values.insert(line.value);
+
+    for (const ValuedLine& line : lines) {
+        if (!values.contains(line.value)) continue;
+        for (const Polyline& piece : band.clipPolyLine(line.points)) {
+            if (piece.size() < 2) continue;
+            const Vector start(piece[0]), along = Vector(piece[1]) - start;
+            if (along.length() == 0) continue;
+            const Vector end = start + along * (length / along.length());
+            ORVENLineGeometry* tick = nullptr;
+            if (!p2PXYLine(start.x, start.y, end.x, end.y, tick)) ticks.push_back(tick);
+        }
+    }
+    return status::kOk;
+}

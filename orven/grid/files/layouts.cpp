@@ -1,0 +1,54 @@
+#include "orven/grid/files/layouts.h"
+
+#include <libxml/tree.h>
+
+namespace orven {
+
+_xmlNode* grid_file::skipBlanks(_xmlNode* node) {
+    while (node && xmlIsBlankNode(node)) node = node->next;
+    return node;
+}
+
+long grid_file::storeTicksCrosses(const TicksCrossesElements& found, Attributes& style) {
+    const auto isTrue = [&](size_t index) { return xmlElementText(*found[index]) == "TRUE"; };
+    const auto number = [&](size_t index, long& result) { return xmlElementText(*found[index]).parseDouble(result); };
+    long result = status::kOk;
+    style.setCrossTicks(isTrue(0));
+    style.enableCrosses(isTrue(1));
+    style.setCrossLen(number(2, result));
+    style.enableTicks(isTrue(3));
+    style.setTickLen(number(4, result));
+    result = status::kOk;
+    style.setTickOffset(number(5, result));
+    style.setTickInside(isTrue(6));
+    return result;
+}
+
+void grid_file::writeSpacing(XmlWriter& lines, const Attributes& style) {
+    XmlWriter spacing = lines.group("Spacing");
+    spacing.number("XInterval", style.getInterval(Attributes::X));
+    spacing.number("YInterval", style.getInterval(Attributes::Y));
+}
+
+void grid_file::writeTicksCrosses(XmlWriter& lines, const Attributes& style, const char* crossesName) {
+    XmlWriter marks = lines.group("TicksCrosses");
+    marks.flag("EnableCrossTicks", style.useCrossTicks());
+    marks.flag(crossesName, style.useCrosses());
+    marks.number("CrossLen", style.getCrossLen());
+    marks.flag("EnableTicks", style.useTicks());
+    marks.number("TickLen", style.getTickLen());
+    marks.number("TickOffset", style.getTickOffset());
+    marks.flag("IsTickInside", style.isTickInside());
+}
+
+long grid_file::writeLegacyPosition(ORVENXMLDocument& document, _xmlNode& position, const CLabelPosAttr& label) {
+    XmlWriter out(document, &position);
+    out.text("LabelNeatline", wordFor(kNeatlineSides, label.isAnnotateInside()));
+    out.text("LabelGridline", wordFor(kVerticalPositionWords, label.getLabelPosVer()));
+    out.text("LabelOrientation", wordFor(kOrientations, label.getLabelOrientation()));
+    out.number("OffsetFromNeatline", label.getOffsetFromNeatline());
+    out.number("OffsetFromGridline", label.getOffsetFromLine());
+    return out.status();
+}
+
+}  // namespace orven

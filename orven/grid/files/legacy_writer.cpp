@@ -1,0 +1,184 @@
+#include "orven/files/xml/cursor.h"
+#include "orven/grid/files/layouts.h"
+#include "orven/grid/files/legacy_factory.h"
+#include "orven/model/ll_formatter.h"
+
+using namespace orven;
+using namespace orven::grid_file;
+
+namespace {
+
+/// The document type that the files of this version carry. It describes the single style of version 1.0, and no
+/// reader checks a file against it.
+constexpr char kRuns[] = "(Start,Len,Colour,FontFamilyName,StyleName,FontSize,LineWeight,ScriptStyle)*";
+constexpr ORVENXMLElementDeclaration kDeclarations[] = {
+    {"ORVEN_Geographic_Grid", "Version,StyleName,AnnotationAttributes,GridLinesAttributes,GridCoordSys"},
+    {"Version", "#PCDATA"},
+    {"StyleName", "#PCDATA"},
+    {"AnnotationAttributes", "IsInteractive,UnitString,Digits,Position,LabelFontAttUseDigits,LabelFontAtt"},
+    {"GridLinesAttributes", "Spacing,LineAttributes,TicksCrosses"},
+    {"GridCoordSys", "GroupName,DefinitionName,CoordSysString"},
+    {"IsInteractive", "#PCDATA"},
+    {"UnitString", "#PCDATA"},
+    {"Digits", "UseLeftRightDigits,RightDigits,LeftDigits"},
+    {"UseLeftRightDigits", "#PCDATA"},
+    {"RightDigits", "#PCDATA"},
+    {"LeftDigits", "#PCDATA"},
+    {"Position", "AnnotateLabels,Bottom,Right,Top,Left,Alignment"},
+    {"AnnotateLabels", "#PCDATA"},
+    {"Bottom", "#PCDATA"},
+    {"Right", "#PCDATA"},
+    {"Top", "#PCDATA"},
+    {"Left", "#PCDATA"},
+    {"Alignment", "LabelNeatline,LabelGridline,OffsetFromNeatline"},
+    {"LabelNeatline", "#PCDATA"},
+    {"LabelGridline", "#PCDATA"},
+    {"OffsetFromNeatline", "#PCDATA"},
+    {"LabelFontAttUseDigits", kRuns},
+    {"Start", "#PCDATA"},
+    {"Len", "#PCDATA"},
+    {"Colour", "ColourType | Red "},
+    {"Red", "#PCDATA"},
+    {"Green", "#PCDATA"},
+    {"Blue", "#PCDATA"},
+    {"ColourType", "RGB,CMYK,HLS"},
+    {"RGB", "Red,Green,Blue"},
+    {"CMYK", "C,M,Y,K"},
+    {"Cyan", "#PCDATA"},
+    {"Magenta", "#PCDATA"},
+    {"Yellow", "#PCDATA"},
+    {"Black", "#PCDATA"},
+    {"HLS", "H,L,S"},
+    {"Hue", "#PCDATA"},
+    {"Light", "#PCDATA"},
+    {"Saturation", "#PCDATA"},
+    {"FontFamilyName", "#PCDATA"},
+    {"FontSize", "#PCDATA"},
+    {"LineWeight", "#PCDATA"},
+    {"ScriptStyle", "#PCDATA"},
+    {"LabelFontAtt", kRuns},
+    {"Spacing", "XInterval,YInterval"},
+    {"XInterval", "#PCDATA"},
+    {"YInterval", "#PCDATA"},
+    {"LineAttributes", "Colour,LineWeight"},
+    {"TicksCrosses", "EnableCrossTicks,EnableCrosses,CrossLen,EnableTicks,TickLen,TickOffset,IsTickInside"},
+    {"EnableCrossTicks", "#PCDATA"},
+    {"EnableCrosses", "#PCDATA"},
+    {"CrossLen", "#PCDATA"},
+    {"EnableTicks", "#PCDATA"},
+    {"TickLen", "#PCDATA"},
+    {"TickOffset", "#PCDATA"},
+    {"IsTickInside", "#PCDATA"},
+    {"GroupName", "#PCDATA"},
+    {"DefinitionName", "#PCDATA"},
+    {"CoordSysString", "#PCDATA"},
+};
+
+}  // namespace
+
+long ORVENGeogGridFactory21::save(const ORVENUString& path) const {
+    if (styles_.getNumOfStyles() == 0) return status::kNoGridDocument;
+    ORVENXMLDocument document;
+    if (document.newDocument("1.0", kRoot)) return status::kNoGridDocument;
+    if (document.declareElements(kDeclarations)) return status::kDocumentTypeNotWritten;
+
+    XmlWriter root(document, document.getRoot());
+    root.text("Version", "2.1");
+    for (const Attributes* style : styles_.getStyles()) {
+        root.text("StyleName", style->getName());
+        XmlWriter edges = root.group("AnnotationAttributes").group("BorderEdges");
+        writeBorderEdges(
+            edges, *style,
+            [&](_xmlNode& node, const CLabelPosAttr& position) { return writeLabelPosAttr(document, node, position); },
+            [&](_xmlNode& node, const GridLabelDispAtt::RunList& runs) {
+                return writeLabelDispAtt(document, runs, node);
+            });
+
+        XmlWriter lines = root.group("GridLinesAttributes");
+        writeSpacing(lines, *style);
+        XmlWriter lineOut = lines.group("LineAttributes");
+        fill(lineOut, [&](_xmlNode& node) { return writeColour(document, node, style->getDisplayColour()); });
+        lineOut.number("LineWeight", style->getLineWeight());
+        writeTicksCrosses(lines, *style, "EnableCrosses");
+
+        fill(root, [&](_xmlNode& node) { return writeCoordSys(document, *style, node); });
+        fill(root, [&](_xmlNode& node) { return writeScope(document, style->getScope(), node); });
+        if (root.status()) return root.status();
+    }
+
+    // The trial creates a missing file, so it waits until there is something to put into it.
+    if (const long result = llFormatter::checkFileWrite(path)) return result;
+    return document.saveDocument(path) ? status::kGridNotSaved : status::kOk;
+}
+
+long ORVENGeogGridFactory21::writeCoordSys(ORVENXMLDocument& document, const Attributes& style,
+                                           _xmlNode& parent) const {
+    XmlWriter system = XmlWriter(document, &parent).group("GridCoordSys");
+    system.text("GroupName", style.getGroupName());
+    system.text("DefinitionName", style.getDefinitionName());
+    system.text("CoordSysString", style.getMapDef());
+    // Written empty for the default scaler, which the reader takes it as: it looks for the element.
+    system.text("UnitName", unitNameOf(style));
+    return system.status();
+}
+
+long ORVENGeogGridFactory21::writeScope(ORVENXMLDocument& document, const ORVENGeogBorderStyleScope& scope,
+                                        _xmlNode& parent) const {
+    XmlWriter out = XmlWriter(document, &parent).group("Scope");
+    out.number("MinScale", scope.getLargestScale());
+    out.number("MaxScale", scope.getSmallestScale());
+    return out.status();
+}
+
+long ORVENGeogGridFactory21::writeLabelDispAtt(ORVENXMLDocument& document, const GridLabelDispAtt::RunList& runs,
+                                               _xmlNode& parent) const {
+    XmlWriter out(document, &parent);
+    for (const auto& run : runs) {
+        const ORVENFont2& font = run->getFont();
+        out.number("Start", run->getStart());
+        out.number("Len", run->getLen());
+        fill(out, [&](_xmlNode& node) { return writeColour(document, node, font.getColour()); });
+        out.text("FontFamilyName", font.getDescription().getFamilyName());
+        out.text("StyleName", font.getDescription().getStyleName());
+        out.number("FontSize", font.getSize());
+        out.number("LineWeight", static_cast<double>(font.getLineWeight()));
+        out.text("ScriptStyle", wordFor(kScriptStyleWords, font.getSubscriptStyle()));
+    }
+    return out.status();
+}
+
+long ORVENGeogGridFactory21::writeColour(ORVENXMLDocument& document, _xmlNode& parent,
+                                         const ORVENColour& colour) const {
+    XmlWriter out = XmlWriter(document, &parent).group("Colour");
+    if (const auto* rgb = dynamic_cast<const ORVENRGBColour*>(&colour)) {
+        unsigned char red = 0, green = 0, blue = 0;
+        rgb->getRGBc(red, green, blue);
+        out.text("ColourType", "RGB");
+        out.number("Red", long{red});
+        out.number("Green", long{green});
+        out.number("Blue", long{blue});
+    } else if (const auto* cmyk = dynamic_cast<const ORVENCMYKColour*>(&colour)) {
+        double cyan = 0, magenta = 0, yellow = 0, black = 0;
+        cmyk->getCMYK(cyan, magenta, yellow, black);
+        // The inks stand inside the type, after its text.
+        XmlWriter type = out.group("ColourType");
+        if (type.node()) document.setContents(type.node(), "CMYK");
+        type.number("Cyan", cyan);
+        type.number("Magenta", magenta);
+        type.number("Yellow", yellow);
+        type.number("Black", black);
+    } else if (const auto* hls = dynamic_cast<const ORVENHLSColour*>(&colour)) {
+        double hue = 0, light = 0, saturation = 0;
+        hls->getHLS(hue, light, saturation);
+        out.text("ColourType", "HLS");
+        out.number("Hue", hue);
+        out.number("Light", light);
+        out.number("Saturation", saturation);
+    }
+    return out.status();
+}
+
+long ORVENGeogGridFactory21::writeLabelPosAttr(ORVENXMLDocument& document, _xmlNode& parent,
+                                               const CLabelPosAttr& label) const {
+    return writeLegacyPosition(document, parent, label);
+}

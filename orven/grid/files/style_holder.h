@@ -1,0 +1,29 @@
+#pragma once
+
+#include "orven/grid/style_collection.h"
+
+namespace orven {
+
+/// What both grid style files hold and hand out: their styles, and an edge order that is kept for the host.
+class GridStyleHolder {
+public:
+    using Attributes = ORVENGeographicGridDisplayAttributes;
+
+    /// "grd", for both.
+    static const ORVENUString& getFileExtension();
+    static const ORVENUString& getFileDialogFilterString();
+
+    const ORVENGeogGridStyleCol& getStyles() const { return styles_; }
+    long addStyle(const Attributes& style) { return styles_.addStyle(style); }
+    long addStyles(const ORVENSList<Attributes*>& styles) { return styles_.addStyles(styles); }
+    /// Appends the name of every style; the caller owns the new strings. Returns the list's count.
+    long getStyleNames(ORVENSList<ORVENUString*>& names) const;
+    ORVENType<ORVENGeogGridStyleCol> copyGridStyleCol() const { return styles_.newCopy(); }
+    void setGridStyleCol(const ORVENGeogGridStyleCol& styles) { styles_ = styles; }
+
+protected:
+    GridEdgeSync edgeOrder_;
+    ORVENGeogGridStyleCol styles_;
+};
+
+}  // namespace orven

@@ -1,0 +1,230 @@
+#include "orven/grid/grid.h"
+#include "tests/grid/sheet.h"
+
+using namespace orven;
+using namespace orven::test;
+
+namespace {
+
+using Attributes = ORVENGeographicGridDisplayAttributes;
+
+std::vector<double> xsOf(const std::vector<Polyline>& lines) {
+    std::vector<double> xs;
+    for (const Polyline& line : lines) xs.push_back(line.front()[0]);
+    return xs;
+}
+
+/// The values at which a ring of the chart holds a line of constant X: every multiple within its extent.
+std::vector<double> multiplesWithin(double from, double to, double interval) {
+    std::vector<double> values;
+    for (double value = std::ceil(from / interval) * interval; value <= to; value += interval) values.push_back(value);
+    return values;
+}
+
+TEST(GridLines, AreEveryMultipleOfTheIntervalWithinTheExtentBothEndsIncluded) {
+    EXPECT_EQ(xsOf(GridSheet(rectangle(1250, 0, 4750, 3000), 1000).xLines()), (std::vector<double>{2000, 3000, 4000}));
+    const GridSheet onTheEdges(rectangle(1000, 0, 4000, 3000), 1000);
+    EXPECT_EQ(xsOf(onTheEdges.xLines()), (std::vector<double>{1000, 2000, 3000, 4000}));
+    for (const Polyline& line : onTheEdges.xLines()) EXPECT_TRUE(isNear(line, {{line[0][0], 0}, {line[0][0], 3000}}));
+
+    EXPECT_TRUE(GridSheet(rectangle(1250, 0, 1750, 3000), 1000).xLines().empty());
+}
+
+TEST(GridLines, DoNotDependOnTheDirectionOfTheNeatline) {
+    Polyline ring = rectangle(-3300, -2100, 2700, 1900);
+    const GridSheet clockwise(ring, 1000);
+    std::reverse(ring.begin(), ring.end());
+    const GridSheet counterClockwise(ring, 1000);
+    EXPECT_EQ(clockwise.xLines(), counterClockwise.xLines());
+    EXPECT_EQ(clockwise.yLines(), counterClockwise.yLines());
+    EXPECT_EQ(xsOf(clockwise.xLines()), (std::vector<double>{-3000, -2000, -1000, 0, 1000, 2000}));
+}
+
+TEST(GridLines, ReachAnOffsetBeyondTheExtentAndTheNeatline) {
+    const GridSheet sheet(rectangle(1000, 0, 3000, 2000), 1000);
+    const auto lines = sheet.yLines(10);
+    ASSERT_EQ(lines.size(), 3u);
+    for (const Polyline& line : lines) EXPECT_TRUE(isNear(line, {{990, line[0][1]}, {3010, line[0][1]}}));
+}
+
+TEST(GridLines, CutByACurvedOrLShapedNeatlineGiveEveryPieceInside) {
+    // An L: the upper right quarter is cut away, so that the lines of its half leave and come back.
+    const Polyline ell = {{0, 0}, {0, 4000}, {2000, 4000}, {2000, 2000}, {4000, 2000}, {4000, 0}, {0, 0}};
+    const GridSheet sheet(ell, 500);
+    const auto xLines = sheet.xLines();
+    EXPECT_EQ(xLines.size(), 9u);
+    for (const Polyline& line : xLines) {
+        const double top = line[0][0] <= 2000 ? 4000 : 2000;
+        EXPECT_TRUE(isNear(line, {{line[0][0], 0}, {line[0][0], top}})) << line[0][0];
+    }
+
+    // A neatline that bows out between its corners, as a parallel does, with its multiples at negative values.
+    Polyline bowed;
+    for (int i = 0; i <= 40; ++i) bowed.push_back({-5000.0 + 250 * i, -3000 - 400 * std::sin(kPi * i / 40)});
+    bowed.push_back({5000, 3000});
+    bowed.push_back({-5000, 3000});
+    bowed.push_back(bowed.front());
+    const GridSheet curved(bowed, 700);
+    const auto lines = curved.xLines();
+    EXPECT_EQ(xsOf(lines), multiplesWithin(-5000, 5000, 700));
+    for (const Polyline& line : lines) {
+        const double x = line[0][0];
+        EXPECT_NEAR(line.back()[1], 3000, 1e-6);
+        EXPECT_NEAR(line.front()[1], -3000 - 400 * std::sin(kPi * (x + 5000) / 10000), 4) << x;
+    }
+}
+
+TEST(GridTicks, FollowACurvedNeatline) {
+    Polyline bottom;
+    for (int i = 0; i <= 40; ++i) bottom.push_back({-5000.0 + 250 * i, -3000 - 400 * std::sin(kPi * i / 40)});
+    Polyline ring = bottom;
+    ring.insert(ring.end(), {{5000, 3000}, {-5000, 3000}, bottom.front()});
+    GridSheet sheet(ring, 700);
+    sheet.style.setTickOffset(1);
+    sheet.style.setTickLen(2);
+    const auto ticks = sheet.ticks();
+    size_t below = 0;
+    for (const Polyline& tick : ticks) {
+        EXPECT_NEAR(lengthOf(tick), 100, 1e-3);
+        const Vector start(tick[0]), end(tick[1]);
+        if (start.y > -2900 || std::abs(start.x - end.x) > 1e-9) continue;
+        ++below;
+        // A tick below the neatline runs up from the far edge of its band to the near one.
+        EXPECT_NEAR(distanceToLine(start, bottom), 150, 2) << start.x;
+        EXPECT_NEAR(distanceToLine(end, bottom), 50, 2) << start.x;
+    }
+    EXPECT_EQ(below, multiplesWithin(-5000, 5000, 700).size());
+}
+
+TEST(GridLines, AreNoneForAnIntervalThatIsNotPositiveOrAnEmptyNeatline) {
+    for (const double interval : {0.0, -1000.0, std::nan("")}) {
+        const GridSheet sheet(rectangle(0, 0, 4000, 4000), interval);
+        EXPECT_TRUE(sheet.xLines().empty()) << interval;
+        EXPECT_TRUE(sheet.crosses().empty()) << interval;
+    }
+    GridSheet sheet(rectangle(0, 0, 4000, 4000), 1000);
+    sheet.style.setGridNeatlineXY({});
+    EXPECT_TRUE(sheet.xLines().empty());
+    EXPECT_TRUE(sheet.ticks().empty());
+}
+
+TEST(GridLines, OverTheLimitAreRefusedWithAStatus) {
+    const GridSheet sheet(rectangle(0, 0, 2e6, 100), 1);
+    OwningList<ORVENLineGeometry> lines;
+    EXPECT_EQ(sheet.grid()->getXLines(sheet.style, lines.items(), 0), status::kTooManyPositions);
+    EXPECT_TRUE(lines.empty());
+
+    // A thousand by a thousand and one crosses are too many, although each row is not.
+    const GridSheet crossed(rectangle(0, 0, 999, 1000), 1);
+    EXPECT_EQ(crossed.grid()->getMakeCrosses(crossed.style, lines.items()), status::kTooManyPositions);
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST(GridCrosses, AreKeptOnlyWhollyInsideTheNeatline) {
+    // Arms of 1 mm are 50 units long, 25 on each side. The crosses at x 0 and at x 1000 would touch or cross the
+    // neatline, as would those at y 0 and 1000.
+    GridSheet sheet(rectangle(0, 0, 1010, 1000), 500);
+    const auto arms = sheet.crosses();
+    ASSERT_EQ(arms.size(), 2u);
+    EXPECT_TRUE(isNear(arms[0], {{500, 475}, {500, 525}}));
+    EXPECT_TRUE(isNear(arms[1], {{475, 500}, {525, 500}}));
+
+    sheet.style.setCrossLen(25);
+    EXPECT_TRUE(sheet.crosses().empty());
+}
+
+TEST(GridTicks, SpanTheirBandOutsideOrInsideTheNeatline) {
+    // Offset 2 mm and length 3 mm at 50 units to the millimetre: from 100 to 250 units off the neatline.
+    GridSheet sheet(rectangle(0, 0, 1000, 600), 500);
+    sheet.style.setTickOffset(2);
+    sheet.style.setTickLen(3);
+    const auto outside = sheet.ticks();
+    const std::vector<Polyline> expectedOutside = {
+        {{0, -250}, {0, -100}},       {{0, 700}, {0, 850}},       {{500, -250}, {500, -100}}, {{500, 700}, {500, 850}},
+        {{1000, -250}, {1000, -100}}, {{1000, 700}, {1000, 850}}, {{-250, 0}, {-100, 0}},     {{1100, 0}, {1250, 0}},
+        {{-250, 500}, {-100, 500}},   {{1100, 500}, {1250, 500}}};
+    ASSERT_EQ(outside.size(), expectedOutside.size());
+    for (size_t i = 0; i < outside.size(); ++i) EXPECT_TRUE(isNear(outside[i], expectedOutside[i], 1e-3)) << i;
+
+    sheet.style.setTickInside(true);
+    for (const Polyline& tick : sheet.ticks()) {
+        EXPECT_NEAR(lengthOf(tick), 150, 1e-3);
+        const Vector start(tick[0]);
+        const double fromNeatline = std::min({start.x, start.y, 1000 - start.x, 600 - start.y});
+        EXPECT_TRUE(std::abs(fromNeatline - 100) < 1e-3 || std::abs(fromNeatline - 250) < 1e-3) << start.x;
+    }
+
+    sheet.style.setTickLen(0);
+    long result = -1;
+    EXPECT_TRUE(sheet.ticks(&result).empty());
+    EXPECT_EQ(result, 0);
+}
+
+TEST(GridTicks, AreNoneWithoutALineOfConstantX) {
+    const GridSheet sheet(rectangle(1100, 0, 1900, 3000), 1000);
+    long result = 0;
+    EXPECT_TRUE(sheet.ticks(&result).empty());
+    EXPECT_EQ(result, 1);
+}
+
+TEST(GridTicks, LeaveOutLinesThatOnlyPassACornerOfTheBand) {
+    // The line at -100 lies in the left band but never meets the neatline.
+    GridSheet sheet(rectangle(0, 0, 1000, 1000), 100);
+    sheet.style.setTickOffset(0);
+    sheet.style.setTickLen(4);
+    for (const Polyline& tick : sheet.ticks()) {
+        const Vector start(tick[0]), end(tick[1]);
+        const bool isVertical = std::abs(start.x - end.x) < 1e-9;
+        const double across = isVertical ? start.x : start.y;
+        EXPECT_TRUE(across >= -1e-9 && across <= 1000 + 1e-9) << start.x << ", " << start.y;
+    }
+}
+
+TEST(GridFeature, HandsOutLinesOnlyWithoutCrossTicksAndMarksOnlyWithThem) {
+    GridSheet sheet(rectangle(-250, -250, 1250, 1250), 500);
+    sheet.style.setLineWeight(0.25);
+    ORVENGeographicGrid::OwnedLines lines;
+    ORVENPen pen;
+    EXPECT_EQ(sheet.grid()->getLines(lines, pen), 0);
+    EXPECT_EQ(lines.size(), 6u);
+    EXPECT_EQ(pen.getThickness(), 0.25);
+    lines.clear();
+    EXPECT_EQ(sheet.grid()->getCrosses(lines, pen), 0);
+    EXPECT_TRUE(lines.empty());
+
+    sheet.style.setCrossTicks(true);
+    sheet.style.enableCrosses(true);
+    EXPECT_EQ(sheet.grid()->getLines(lines, pen), 0);
+    EXPECT_EQ(sheet.grid()->getTicks(lines, pen), 0);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(sheet.grid()->getCrosses(lines, pen), 0);
+    EXPECT_EQ(lines.size(), 18u);
+}
+
+TEST(GridFeature, IsRegisteredAndCannotBeMoved) {
+    const GridSheet sheet(rectangle(0, 0, 1000, 1000), 500);
+    const auto grid = sheet.grid();
+    EXPECT_STREQ(grid->getClassName(), "ORVENGeographicGrid");
+    EXPECT_EQ(sheet.map.getObjects(), std::vector<const ORVENSpatialObject*>{grid.get()});
+    const ORVENSpoType copy = grid->newShallowCopy();
+    EXPECT_TRUE(copy->isRegistered());
+    EXPECT_EQ(grid->moveTo(ORVENCoordinate(sheet.map.getCoordSystem(), 0, 0)), status::kNotSupported);
+    long result = 0;
+    EXPECT_FALSE(grid->transform(const_cast<ORVENMap&>(sheet.map), result));
+    EXPECT_EQ(result, status::kNotSupported);
+}
+
+TEST(GridFeature, SharesOneSetOfDefaultAttributes) {
+    const Attributes before = ORVENGeographicGrid::getDefaultDisplayAttributesS();
+    Attributes changed;
+    changed.setInterval(Attributes::X, 500);
+    changed.setInterval(Attributes::Y, 500);
+    ORVENGeographicGrid::setDefaultDisplayAttributes(changed);
+    EXPECT_EQ(ORVENGeographicGrid::getDefaultDisplayAttributesS().getInterval(Attributes::Y), 500);
+    const GridSheet sheet(rectangle(0, 0, 1000, 1000), 500);
+    const auto& shared = dynamic_cast<const Attributes&>(sheet.grid()->getDefaultDisplayAttributes());
+    EXPECT_EQ(shared.getInterval(Attributes::X), 500);
+    ORVENGeographicGrid::setDefaultDisplayAttributes(before);
+}
+
+}  // namespace
