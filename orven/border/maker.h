@@ -130,7 +130,7 @@ protected:
     // Labels inside the neatline
 
     /// Lays `text` along either end of `line`, `offset` from the end and the right way up, and appends it to that end's
-    /// list.
+    /// list. A line too short for a label at each end gets one, at its first end.
     long placeInsideLabelOnLine(BORDER_ENUM::HEMISPHERE_TYPE type, const ORVENUString& text, const ORVENFont2& font,
                                 const double& offset, const double& unitLength, const bool& atFirst, const bool& atLast,
                                 Polyline line, LabelList& firstList, LabelList& lastList);

@@ -36,6 +36,7 @@ const Case kCases[] = {
     {"MercatorWiderThanHalfTheWorld", mercator(), 60e6, box(-100, -40, 110, 60), kDegree},
     {"TransverseNorth", transverseMercator(9), 2e6, box(5.1, 52.0, 14.0, 57.9), 6 * kMinute},
     {"TransverseOverEquatorOffCentre", transverseMercator(-57), 2e6, box(-55.0, -2.4, -49.5, 3.0), 6 * kMinute},
+    {"TransverseSouthOverDateLine", transverseMercator(180), 2e6, box(176.1, -41.5, 183.6, -34.05), 6 * kMinute},
     {"ConicNorth", conic(0, 50, 60), 10e6, box(-20, 45, 21, 64), 20 * kMinute},
     {"ConicSouth", conic(135, -18, -36), 12e6, box(112.3, -44, 155, -10.5), 20 * kMinute},
     {"ConicOverDateLine", conic(180, 50, 60), 10e6, box(160, 45, 201, 64), 20 * kMinute},

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "orven/platform/geometry/clipper.h"
@@ -160,17 +161,24 @@ TEST_P(PolarCharts, HaveAnUprightLabelOnTheAskedSideWhereverALineMeetsTheNeatlin
         const auto labels = labelsOf(made, chart);
         size_t expected = 0;
         for (const HEMISPHERE_TYPE type : kHemisphereTypes) {
+            const auto textAt = [&](const Point& end) {
+                const long degrees = std::lround(coordinateOf(type, chart.lonLat(Vector(end))));
+                const bool isNegative = degrees < 0 && degrees != -180;
+                return std::to_string(std::abs(degrees)) + "°" + (type == LATITUDE ? "NS" : "EW")[isNegative];
+            };
             for (const Polyline& line : linesOf(made->getGrat(type))) {
                 const bool isCircle = isNear(Vector(line.front()), Vector(line.back()));
-                expected += isCircle;
+                const bool isAtPole = Vector(line.front()).length() < 1 || Vector(line.back()).length() < 1;
+                // Along its line, a label at each end needs room for both.
+                const double width = measureText(ORVENText(textAt(line.front()), style.getNeatLabelDef().getFont(),
+                                                           chart.map.getScale()),
+                                                 chart.mm())
+                                         .width;
+                const bool isShort = alongLine && !isAtPole && lengthOf(line) < 2 * (chart.mm(2) + width);
+                expected += isCircle || isShort ? 1 : isAtPole ? 1 : 2;
                 for (const Point& end : {line.front(), line.back()}) {
-                    if (isCircle || Vector(end).length() < 1) continue;
-                    ++expected;
-                    if (lengthOf(line) < chart.mm(25)) continue;
-                    const long degrees = std::lround(coordinateOf(type, chart.lonLat(Vector(end))));
-                    const bool isNegative = degrees < 0 && degrees != -180;
-                    const std::string text =
-                        std::to_string(std::abs(degrees)) + "°" + (type == LATITUDE ? "NS" : "EW")[isNegative];
+                    if (isCircle || isShort || Vector(end).length() < 1 || lengthOf(line) < chart.mm(25)) continue;
+                    const std::string text = textAt(end);
                     const auto isIt = [&, along = alongLine, in = inside](const Reading& reading) {
                         const bool isInside =
                             made->contains(ORVENPointGeometry(chart.system(), reading.centre.x, reading.centre.y));
@@ -259,6 +267,30 @@ TEST(ArcticBorder, TicksPointToTheCentreLineAndStraddleIt) {
     parallels.appendLine("somewhere");
     style.setTickingLineDef(LATITUDE, parallels);
     EXPECT_EQ(MadeBorder(chart, style).status, 200002);
+}
+
+TEST(ArcticBorder, AParallelThatCutsACornerShortIsLabelledOnce) {
+    // A square about the pole whose corners lie 3 mm beyond the 60th parallel: it cuts each corner with a chord of
+    // about 6 mm, too short for a label at each end, while the 65th runs from edge to edge.
+    Vector onSixty;
+    ASSERT_EQ(toXY(systemOf(polar(90)), {45, 60}, onSixty), 0);
+    const double half = (onSixty.length() + 30'000) / std::sqrt(2.0);
+    Chart chart(polar(90), 10e6, rectangle(polar(90), {0, 0}, {half, half}));
+    ORVENGeogArcticBorderStyle style;
+    style.setNeatlineMethod(ORVENGeogBorderStyle::STRAIGHT_NEATLINE);
+    style.setGratDef(solidGraticule(30 * kDegree, 5 * kDegree));
+    style.setNeatLabelDef(edited(style.getNeatLabelDef(), [](auto& def) {
+        def.enable(true);
+        def.setOffsetFromNeatline(2.0);
+        def.setLabelSections(LATITUDE, bitOf(DEGREES) | bitOf(HEMISPHERE));
+        def.enableLabelAlongLine(LATITUDE, true);
+    }));
+
+    const MadeBorder made(chart, style);
+    std::map<std::string, size_t> counts;
+    for (const Reading& label : labelsOf(made, chart)) ++counts[label.text];
+    EXPECT_EQ(counts["60°N"], 4u);
+    EXPECT_EQ(counts["65°N"], 8u);
 }
 
 }  // namespace

@@ -20,11 +20,13 @@ long ORVENGeogBorderGeomMaker::placeInsideLabelOnLine(HEMISPHERE_TYPE, const ORV
                                                       Polyline line, LabelList& firstList, LabelList& lastList) {
     const ORVENText text = textOf(string, font);
     const double length = measureText(text, toUnits(1.0)).width;
+    // On a line too short for a label at each end, as where a parallel cuts a corner, the two would lie on each other.
+    const bool hasRoomForTwo = lengthOf(line) >= 2 * (offset + length);
     for (const bool isLast : {false, true}) {
         if (isLast) reversePointList(line);
+        const bool isWanted = isLast ? atLast && (!atFirst || hasRoomForTwo) : atFirst;
         Polyline path;
-        if (!(isLast ? atLast : atFirst) || llFormatter::getSegment(line, offset, length, path) == status::kMissing)
-            continue;
+        if (!isWanted || llFormatter::getSegment(line, offset, length, path) == status::kMissing) continue;
         if (isUpsideDown(Vector(path.back()) - Vector(path.front()))) reversePointList(path);
 
         ORVENCurvedLayout layout(std::move(path));
