@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "orven/files/legacy/tokenizer.h"
-#include "orven/platform/core/numbers.h"
 #include "orven/scalebar/definitions/legacy_text.h"
 #include "orven/scalebar/definitions/words.h"
 
@@ -56,33 +55,8 @@ std::string numberText(double value) {
 
 // Colours and fonts.
 
-std::string colourText(const ORVENColour& colour) {
-    if (const auto* cmyk = dynamic_cast<const ORVENCMYKColour*>(&colour)) {
-        double c = 0, m = 0, y = 0, k = 0;
-        cmyk->getCMYK(c, m, y, k);
-        const auto six = [](double value) { return legacy::fixedDecimals(value, 6); };
-        return joined({"CMYK,", six(c), ",", six(m), ",", six(y), ",", six(k)});
-    }
-    if (const auto* hls = dynamic_cast<const ORVENHLSColour*>(&colour)) {
-        double h = 0, l = 0, s = 0;
-        hls->getHLS(h, l, s);
-        const auto whole = [](double value) { return std::to_string(truncateToLong(std::round(value))); };
-        return joined({"HLS,", whole(h), ",", whole(l), ",", whole(s)});
-    }
-    unsigned char r = 0, g = 0, b = 0;
-    if (const auto* rgb = dynamic_cast<const ORVENRGBColour*>(&colour)) rgb->getRGBc(r, g, b);
-    return joined({"RGB,", std::to_string(r), ", ", std::to_string(g), ", ", std::to_string(b)});
-}
-
-/// The family in quotes, the size in millimetres and the style in quotes. Empty when a name holds what would cut it.
-std::string fontText(const ORVENFont2& font) {
-    const std::string family = font.getDescription().getFamilyName().utf8();
-    const std::string style = font.getDescription().getStyleName().utf8();
-    constexpr char kCutting[] = "\",\n\r";
-    if (family.find_first_of(kCutting) != std::string::npos || style.find_first_of(kCutting) != std::string::npos)
-        return {};
-    return joined({"\"", family, "\", ", legacy::fixedDecimals(font.getSize(), 10), ",\"", style, "\""});
-}
+// The file writes its HLS values without the blanks that the border style file puts between them.
+std::string colourText(const ORVENColour& colour) { return legacy::colourText(colour, ","); }
 
 /// The text in the field's quotes, or the field itself when it has none.
 std::string unquoted(char* field) {
@@ -174,8 +148,8 @@ public:
         put(key, value);
     }
     void font(const std::string& key, const ORVENFont2& font) {
-        const std::string value = fontText(font);
-        if (value.empty()) fits_ = false;
+        std::string value;
+        if (legacy::fontText(font, value)) fits_ = false;
         text(key, value, kTextLimit);
     }
 
