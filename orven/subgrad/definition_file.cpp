@@ -220,8 +220,7 @@ const long SubGradDefinitionFactory::writeSubGradDefinitionFile(const ORVENUStri
     if (out.status()) return out.status();
 
     // The trial creates a missing file, so it waits until there is something to put into it.
-    if (const long result = llFormatter::checkFileWrite(path)) return result;
-    return document.saveDocument(path);
+    return saveAfterTrialOpen(path, [&] { return document.saveDocument(path); });
 }
 
 long SubGradDefinitionFactory::writeStyle(ORVENXMLDocument& document, _xmlNode& root,

@@ -107,8 +107,7 @@ long ORVENGeogGridFactory21::save(const ORVENUString& path) const {
     }
 
     // The trial creates a missing file, so it waits until there is something to put into it.
-    if (const long result = llFormatter::checkFileWrite(path)) return result;
-    return document.saveDocument(path) ? status::kGridNotSaved : status::kOk;
+    return saveAfterTrialOpen(path, [&] { return document.saveDocument(path) ? status::kGridNotSaved : status::kOk; });
 }
 
 long ORVENGeogGridFactory21::writeCoordSys(ORVENXMLDocument& document, const Attributes& style,
