@@ -28,18 +28,6 @@ constexpr Word<SubSection> kSubSections[] = {
     {"<MAJORSCALEBARDEFSTART>", SubSection::Major},   {"<MINORSCALEBARDEFSTART>", SubSection::Minor},
     {"<SCALEBARUNITSDEFSTART>", SubSection::Units},   {"<SCALEBARSCOPESTART>", SubSection::Scope}};
 
-/// The value of a word that is one of the table's, or false.
-template <class Value, size_t Count>
-bool lookUp(const Word<Value> (&words)[Count], const std::string& text, Value& value) {
-    for (const auto& word : words) {
-        if (text == word.text) {
-            value = word.value;
-            return true;
-        }
-    }
-    return false;
-}
-
 /// The parts one after the other.
 std::string joined(std::initializer_list<std::string_view> parts) {
     std::string text;
@@ -98,7 +86,11 @@ ORVENFont2 readFont(LegacyText& in) {
 template <class Value, size_t Count>
 long readWord(LegacyText& in, size_t limit, const Word<Value> (&words)[Count], Value& value, long bad) {
     const std::string text = in.word(limit);
-    return !in.isGood() || lookUp(words, text, value) ? status::kOk : bad;
+    if (!in.isGood()) return status::kOk;
+    const std::optional<Value> found = listedValueOf(words, text);
+    if (!found) return bad;
+    value = *found;
+    return status::kOk;
 }
 
 /// Reads the keys of a sub-section up to its end, and hands each that it knows to `read`, which says whether it did.
@@ -342,9 +334,9 @@ long ScaleBarDefinition::readDefinition(LegacyText& in) {
     in.ignore(kRestOfLine);
     long result = status::kOk;
     for (std::string name = nextKey(in); !name.empty() && in.isGood() && !result; name = nextKey(in)) {
-        if (SubSection part{}; lookUp(kSubSections, name, part)) {
+        if (const auto part = listedValueOf(kSubSections, name)) {
             in.skip(1);
-            switch (part) {
+            switch (*part) {
                 case SubSection::TopCaption: result = readCaption(in, topCaption); break;
                 case SubSection::BottomCaption: result = readCaption(in, bottomCaption); break;
                 case SubSection::Major: result = readSection(in, major); break;
@@ -383,8 +375,8 @@ long ScaleBarDefinition::readDefinition(LegacyText& in) {
             ORVENType<ORVENColour> read;
             readColour(in, read);
             (name == "COLOUR" ? colour : dicingColour) = std::move(read);
-        } else if (double* number = nullptr; lookUp(numbers, name, number)) {
-            *number = in.number();
+        } else if (const auto number = listedValueOf(numbers, name)) {
+            **number = in.number();
         } else {
             in.ignore(std::string::npos);
         }
