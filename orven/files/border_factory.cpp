@@ -86,10 +86,8 @@ long ORVENBorderDefinitionFactory::removeBorderDefinition(const ORVENUString& ke
 }
 
 bool ORVENBorderDefinitionFactory::changeBorderStyleKey(const ORVENUString& oldKey, const ORVENUString& newKey) {
-    ORVENBorderDefinition* record = definitions_.find(oldKey);
-    if (!record || oldKey.isEmpty() || newKey.isEmpty() || oldKey == newKey) return false;
-    record->key = newKey;
-    return true;
+    return definitions_.rename(oldKey, newKey,
+                               [](ORVENBorderDefinition& record, const ORVENUString& key) { record.key = key; });
 }
 
 long ORVENBorderDefinitionFactory::getAvailableDefinitions(ORVENArray<ORVENUString>& keys,
