@@ -92,9 +92,8 @@ bool ORVENBorderDefinitionFactory::changeBorderStyleKey(const ORVENUString& oldK
 
 long ORVENBorderDefinitionFactory::getAvailableDefinitions(ORVENArray<ORVENUString>& keys,
                                                            const CORVENGeogUserScope* chart) const {
-    ORVENArray<ORVENUString> found = definitions_.keysWhere(
-        [&](const ORVENBorderDefinition& record) { return !chart || record.styleScope.satisfy(*chart); });
-    if (!found.empty()) keys = std::move(found);
+    definitions_.keysWhere(
+        [&](const ORVENBorderDefinition& record) { return !chart || record.styleScope.satisfy(*chart); }, keys);
     return status::kOk;
 }
 

@@ -70,14 +70,15 @@ public:
         }
     }
 
-    /// The keys of the items that `qualifies`, in order.
+    /// Replaces `keys` by the keys of the items that `qualifies`, in order. When none qualifies, `keys` stays as it
+    /// is, as every catalogue's listing promises.
     template <class Predicate>
-    ORVENArray<ORVENUString> keysWhere(Predicate qualifies) const {
-        ORVENArray<ORVENUString> keys;
+    void keysWhere(Predicate qualifies, ORVENArray<ORVENUString>& keys) const {
+        ORVENArray<ORVENUString> found;
         for (T* item : list_) {
-            if (qualifies(*item)) keys.push_back(keyOf(*item));
+            if (qualifies(*item)) found.push_back(keyOf(*item));
         }
-        return keys;
+        if (!found.empty()) keys = std::move(found);
     }
 
 private:

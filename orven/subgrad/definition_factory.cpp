@@ -44,9 +44,8 @@ bool SubGradDefinitionFactory::changeSubGradDefKey(const ORVENUString& oldName, 
 
 long SubGradDefinitionFactory::getAvailableDefinitions(ORVENArray<ORVENUString>& names,
                                                        const CORVENGeogUserScope* chart) const {
-    ORVENArray<ORVENUString> found =
-        definitions_.keysWhere([&](const SubGradDefinition& record) { return !chart || record.scope.satisfy(*chart); });
-    if (!found.empty()) names = std::move(found);
+    definitions_.keysWhere([&](const SubGradDefinition& record) { return !chart || record.scope.satisfy(*chart); },
+                           names);
     return status::kOk;
 }
 

@@ -43,9 +43,7 @@ public:
     /// The keys of the records whose scope suits the chart, or of all when it is null. When there are none, `keys` is
     /// left as it is. Returns 0.
     long getAvailableDefinitions(ORVENArray<ORVENUString>& keys, const CORVENGeogUserScope* chart) const {
-        ORVENArray<ORVENUString> found =
-            definitions_.keysWhere([&](const Record& record) { return !chart || record.scope.satisfy(*chart); });
-        if (!found.empty()) keys = std::move(found);
+        definitions_.keysWhere([&](const Record& record) { return !chart || record.scope.satisfy(*chart); }, keys);
         return status::kOk;
     }
     /// The legacy catalogue lists each major section's long-tick spacing, the XML catalogue its tick spacing.
