@@ -179,6 +179,11 @@ TEST(LegacyTextLayer, ReadsEachKindOfValue) {
     EXPECT_DOUBLE_EQ(font.getSize(), 2.8222222222);
     std::string noSize = R"("Arial")";
     EXPECT_EQ(TextLayer::decodeFont(noSize.data(), font), status::kIncompleteValue);
+    std::string unquoted = "Times, 3, Bold";
+    EXPECT_EQ(TextLayer::decodeFont(unquoted.data(), font), 0);
+    EXPECT_EQ(font.getDescription().getFamilyName().utf8(), "Times");
+    EXPECT_EQ(font.getDescription().getStyleName().utf8(), "Bold");
+    EXPECT_EQ(font.getSize(), 3.0);
 
     const std::vector<std::pair<std::string, std::vector<double>>> offsets = {
         {"1.5mm, 3.0mm", {1.5, 3.0}}, {"7mm", {7.0, 0.0}}, {"x, 2mm, 4mm, 6mm", {2.0, 4.0}}};

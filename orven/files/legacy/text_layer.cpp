@@ -311,19 +311,12 @@ long ORVENGeogBorderStyleFile::decodeColour(char* value, ORVENType<ORVENColour>&
 }
 
 long ORVENGeogBorderStyleFile::decodeFont(char* value, ORVENFont2& font) {
-    char* cursor = value;
-    char* family = nextToken(cursor, ",");
-    char* size = nextToken(cursor, ",");
-    char* style = nextToken(cursor, ",");
-    if (!family || !size || !*size) return status::kIncompleteValue;
-    // A field without its quotes is taken as it stands.
-    const char* familyName = stripLine(family, "\"", "\"");
-    const char* styleName = style ? stripLine(style, "\"", "\"") : nullptr;
-    if (!familyName) familyName = family;
-    if (style && !styleName) styleName = style;
+    const legacy::FontFields fields = legacy::splitFont(value);
+    if (!fields.family || !fields.size || !*fields.size) return status::kIncompleteValue;
     double millimetres = 0.0;
-    if (!leadingReal(size, millimetres)) return status::kIncompleteValue;
-    font = ORVENFont2(ORVENLogicalFont(familyName, styleName && *styleName ? styleName : " "));
+    if (!leadingReal(fields.size, millimetres)) return status::kIncompleteValue;
+    const char* style = fields.style;
+    font = ORVENFont2(ORVENLogicalFont(fields.family, style && *style ? style : " "));
     font.setSize(millimetres);
     return status::kOk;
 }

@@ -82,6 +82,20 @@ long decodeColour(char* value, ORVENType<ORVENColour>& colour) {
     return status::kIncompleteValue;
 }
 
+FontFields splitFont(char* value) {
+    // A field without its quotes is taken as it stands.
+    const auto unquoted = [](char* field) -> const char* {
+        if (!field) return nullptr;
+        const char* inner = stripLine(field, '"', '"');
+        return inner ? inner : field;
+    };
+    char* cursor = value;
+    char* family = nextToken(cursor, ',');
+    char* size = nextToken(cursor, ',');
+    char* style = nextToken(cursor, ',');
+    return {unquoted(family), size, unquoted(style)};
+}
+
 std::string colourText(const ORVENColour& colour, std::string_view hlsSeparator) {
     if (const auto* cmyk = dynamic_cast<const ORVENCMYKColour*>(&colour)) {
         double c = 0, m = 0, y = 0, k = 0;

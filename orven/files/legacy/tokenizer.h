@@ -25,6 +25,15 @@ std::string fixedDecimals(double value, int decimals);
 /// Reads "CMYK,c,m,y,k", "HLS,h,l,s", "RGB,r,g,b" or "r,g,b". A missing or empty field gives a status, and black.
 long decodeColour(char* value, ORVENType<ORVENColour>& colour);
 
+/// The three fields of a font value, each without its double quotes where it has them; null for a field that isn't
+/// there. Each file has its own rule for a value that lacks some.
+struct FontFields {
+    const char* family = nullptr;
+    const char* size = nullptr;
+    const char* style = nullptr;
+};
+FontFields splitFont(char* value);
+
 /// "RGB,r, g, b", "CMYK,c,m,y,k" with six decimals, or "HLS," and the three values rounded to whole numbers with
 /// `hlsSeparator` between them, as each file has it. A colour of another kind is written as black.
 std::string colourText(const ORVENColour& colour, std::string_view hlsSeparator);

@@ -46,20 +46,9 @@ std::string numberText(double value) {
 // The file writes its HLS values without the blanks that the border style file puts between them.
 std::string colourText(const ORVENColour& colour) { return legacy::colourText(colour, ","); }
 
-/// The text in the field's quotes, or the field itself when it has none.
-std::string unquoted(char* field) {
-    const char* inner = legacy::stripLine(field, '"', '"');
-    return inner ? inner : field;
-}
-
 long textToFont(std::string text, ORVENFont2& font) {
-    char* cursor = text.data();
-    char* family = legacy::nextToken(cursor, ',');
-    char* size = legacy::nextToken(cursor, ',');
-    char* style = legacy::nextToken(cursor, ',');
-    const std::string familyName = family ? unquoted(family) : "Arial";
-    const std::string styleName = family && size && style ? unquoted(style) : "Regular";
-    font = ORVENFont2(ORVENLogicalFont(familyName, styleName));
+    const auto [family, size, style] = legacy::splitFont(text.data());
+    font = ORVENFont2(ORVENLogicalFont(family ? family : "Arial", family && size && style ? style : "Regular"));
     font.setSize(family && size ? legacy::leadingReal(size) : 10.0);
     return family && size && style ? status::kOk : status::kIncompleteValue;
 }
