@@ -86,17 +86,14 @@ long ORVENBorderDefinitionFactory::removeBorderDefinition(const ORVENUString& ke
 }
 
 bool ORVENBorderDefinitionFactory::changeBorderStyleKey(const ORVENUString& oldKey, const ORVENUString& newKey) {
-    ORVENBorderDefinition* record = definitions_.find(oldKey);
-    if (!record || oldKey.isEmpty() || newKey.isEmpty() || oldKey == newKey) return false;
-    record->key = newKey;
-    return true;
+    return definitions_.rename(oldKey, newKey,
+                               [](ORVENBorderDefinition& record, const ORVENUString& key) { record.key = key; });
 }
 
 long ORVENBorderDefinitionFactory::getAvailableDefinitions(ORVENArray<ORVENUString>& keys,
                                                            const CORVENGeogUserScope* chart) const {
-    ORVENArray<ORVENUString> found = definitions_.keysWhere(
-        [&](const ORVENBorderDefinition& record) { return !chart || record.styleScope.satisfy(*chart); });
-    if (!found.empty()) keys = std::move(found);
+    definitions_.keysWhere(
+        [&](const ORVENBorderDefinition& record) { return !chart || record.styleScope.satisfy(*chart); }, keys);
     return status::kOk;
 }
 

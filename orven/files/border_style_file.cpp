@@ -1,7 +1,6 @@
 #include "orven/files/border_style_file.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <sstream>
 
 #include "orven/files/coordinate_text.h"
@@ -109,14 +108,11 @@ long ORVENGeogBorderStyleFile::writeStyles(std::string& bytes) {
 
 long ORVENGeogBorderStyleFile::saveText(const ORVENUString& corrected, const std::string& bytes) {
     const bool existed = exist(corrected);
-    if (const long result = llFormatter::checkFileWrite(corrected)) return result;
-    const long result = saveFile(corrected, bytes);
-    if (result) {
-        say((existed ? "Failed to open " : "Failed to create ") + corrected);
-        // The trial open created the missing file; a failed save mustn't leave it behind, empty.
-        if (!existed) std::remove(corrected.utf8().c_str());
-    }
-    return result;
+    return saveAfterTrialOpen(corrected, [&] {
+        const long result = saveFile(corrected, bytes);
+        if (result) say((existed ? "Failed to open " : "Failed to create ") + corrected);
+        return result;
+    });
 }
 
 long ORVENGeogBorderStyleFile::saveAs(const ORVENUString& fileName, ORVENUString& log) {

@@ -118,7 +118,7 @@ protected:
     static long encodeMM(double millimetres, std::string& text);
     static long encodePen(const ORVENPen& pen, std::string& text);
     static long encodeColour(const ORVENColour& colour, std::string& text);
-    /// A family or style name with a double quote or a comma in it gives 110764.
+    /// A family or style name with a double quote, a comma or a line end in it gives 110764.
     static long encodeFont(const ORVENFont2& font, std::string& text);
     static long encodeLabelSectionsRequired(int sections, std::string& text);
     static long encodeFrameOffsets(const ORVENArray<double>& offsets, std::string& text);

@@ -61,6 +61,6 @@ long ORVENGeographicGridDrawingTool::display(const ORVENSpatialObject& object, b
 long ORVENGeographicGridDrawingTool::displayLabelGeometry(const ORVENCompoundDrawingTool& tool,
                                                           const ORVENSList<ORVENName*>& labels, const Attributes&, bool,
                                                           const ORVENSpatialDataSet&, double displayScale) const {
-    for (const ORVENName* label : labels) tool.getCanvas().drawText(label->getText(), label->getLayout(), displayScale);
+    for (const ORVENName* label : labels) tool.getCanvas().drawLabel(*label, displayScale);
     return status::kOk;
 }

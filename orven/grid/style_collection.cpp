@@ -22,10 +22,9 @@ const ORVENGeographicGridDisplayAttributes* ORVENGeogGridStyleCol::getStyle(cons
 }
 
 bool ORVENGeogGridStyleCol::changeStyleName(const ORVENUString& oldName, const ORVENUString& newName) {
-    if (oldName.isEmpty() || newName.isEmpty() || oldName == newName) return false;
-    ORVENGeographicGridDisplayAttributes* style = styles_.find(oldName);
-    if (style) style->setName(newName);
-    return style;
+    return styles_.rename(oldName, newName, [](ORVENGeographicGridDisplayAttributes& style, const ORVENUString& name) {
+        style.setName(name);
+    });
 }
 
 long ORVENGeogGridStyleCol::getStyleNames(const CORVENGeogUserScope& chart, ORVENSList<ORVENUString*>& names) const {

@@ -37,6 +37,15 @@ public:
         return list_.eraseFirst([&](T& item) { return keyOf(item) == key; });
     }
 
+    /// Gives the first item of `oldKey` the new key, through `setKey(item, newKey)`. False when either key is empty,
+    /// the two are equal or no item has the old one. The new key may be in use already.
+    template <class SetKey>
+    bool rename(const ORVENUString& oldKey, const ORVENUString& newKey, SetKey setKey) {
+        T* item = oldKey.isEmpty() || newKey.isEmpty() || oldKey == newKey ? nullptr : find(oldKey);
+        if (item) setKey(*item, newKey);
+        return item != nullptr;
+    }
+
     /// Appends the item, or replaces the one with its key.
     void put(ORVENType<T> item) {
         const ORVENUString key = keyOf(*item);
@@ -61,14 +70,15 @@ public:
         }
     }
 
-    /// The keys of the items that `qualifies`, in order.
+    /// Replaces `keys` by the keys of the items that `qualifies`, in order. When none qualifies, `keys` stays as it
+    /// is, as every catalogue's listing promises.
     template <class Predicate>
-    ORVENArray<ORVENUString> keysWhere(Predicate qualifies) const {
-        ORVENArray<ORVENUString> keys;
+    void keysWhere(Predicate qualifies, ORVENArray<ORVENUString>& keys) const {
+        ORVENArray<ORVENUString> found;
         for (T* item : list_) {
-            if (qualifies(*item)) keys.push_back(keyOf(*item));
+            if (qualifies(*item)) found.push_back(keyOf(*item));
         }
-        return keys;
+        if (!found.empty()) keys = std::move(found);
     }
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "orven/model/definitions/label_defs.h"
 #include "orven/platform/dataset/data_set.h"
 #include "orven/platform/text/layout.h"
@@ -108,3 +110,12 @@ public:
     static const long checkFile(const ORVENUString& path, long mode);
     static const long mapCFileException(long cause);
 };
+
+namespace orven {
+
+/// Saves a style or definition file as every writer does. The file is first trial-opened for writing, which creates it
+/// when it is missing, and a failure of that is returned before `save` runs. When `save` then fails, a file that the
+/// trial created is removed again: a failed save leaves the old file whole, and no file where there was none.
+long saveAfterTrialOpen(const ORVENUString& path, const std::function<long()>& save);
+
+}  // namespace orven

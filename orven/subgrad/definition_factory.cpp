@@ -38,17 +38,14 @@ long SubGradDefinitionFactory::removeSubGradDefinition(const ORVENUString& name)
 }
 
 bool SubGradDefinitionFactory::changeSubGradDefKey(const ORVENUString& oldName, const ORVENUString& newName) {
-    SubGradDefinition* record = definitions_.find(oldName);
-    if (!record || oldName.isEmpty() || newName.isEmpty() || oldName == newName) return false;
-    record->name = newName;
-    return true;
+    return definitions_.rename(oldName, newName,
+                               [](SubGradDefinition& record, const ORVENUString& name) { record.name = name; });
 }
 
 long SubGradDefinitionFactory::getAvailableDefinitions(ORVENArray<ORVENUString>& names,
                                                        const CORVENGeogUserScope* chart) const {
-    ORVENArray<ORVENUString> found =
-        definitions_.keysWhere([&](const SubGradDefinition& record) { return !chart || record.scope.satisfy(*chart); });
-    if (!found.empty()) names = std::move(found);
+    definitions_.keysWhere([&](const SubGradDefinition& record) { return !chart || record.scope.satisfy(*chart); },
+                           names);
     return status::kOk;
 }
 

@@ -1,5 +1,3 @@
-#include <optional>
-
 #include "orven/files/xml/cursor.h"
 #include "orven/model/ll_formatter.h"
 #include "orven/platform/files/file.h"
@@ -35,15 +33,6 @@ struct TickElement {
 constexpr TickElement kTickElements[] = {{"FullTickDefinition", &SubGradDefinition::fullTickDef},
                                          {"HalfTickDefinition", &SubGradDefinition::halfTickDef},
                                          {"ExtendedTickDefinition", &SubGradDefinition::extendedTickDef}};
-
-/// The value of a word that the table lists; none for any other text.
-template <class Value, size_t Count>
-std::optional<Value> listedValueOf(const Word<Value> (&words)[Count], const ORVENUString& text) {
-    for (const auto& word : words) {
-        if (text == word.text) return word.value;
-    }
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -220,8 +209,7 @@ const long SubGradDefinitionFactory::writeSubGradDefinitionFile(const ORVENUStri
     if (out.status()) return out.status();
 
     // The trial creates a missing file, so it waits until there is something to put into it.
-    if (const long result = llFormatter::checkFileWrite(path)) return result;
-    return document.saveDocument(path);
+    return saveAfterTrialOpen(path, [&] { return document.saveDocument(path); });
 }
 
 long SubGradDefinitionFactory::writeStyle(ORVENXMLDocument& document, _xmlNode& root,

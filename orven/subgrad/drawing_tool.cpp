@@ -41,7 +41,7 @@ long ORVENSubGradDrawingTool::display(const ORVENSpatialObject& object, bool, bo
 
 long ORVENSubGradDrawingTool::displayTickLabels(const ORVENSubGrad::NameList& labels, double displayScale) const {
     for (const auto& label : labels) {
-        if (label) getCanvas().drawText(label->getText(), label->getLayout(), displayScale);
+        if (label) getCanvas().drawLabel(*label, displayScale);
     }
     return status::kOk;
 }

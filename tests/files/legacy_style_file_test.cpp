@@ -15,6 +15,7 @@ struct TextLayer : ORVENGeogBorderStyleFile {
     using ORVENGeogBorderStyleFile::decodeColour, ORVENGeogBorderStyleFile::decodeFont,
         ORVENGeogBorderStyleFile::decodeFrameOffsets, ORVENGeogBorderStyleFile::decodeLabelSectionsRequired,
         ORVENGeogBorderStyleFile::decodeLogical, ORVENGeogBorderStyleFile::decodePen,
+        ORVENGeogBorderStyleFile::encodeColour, ORVENGeogBorderStyleFile::encodeFont,
         ORVENGeogBorderStyleFile::encodeLabelSectionsRequired, ORVENGeogBorderStyleFile::filePosition,
         ORVENGeogBorderStyleFile::getValue, ORVENGeogBorderStyleFile::identicalString,
         ORVENGeogBorderStyleFile::nextToken, ORVENGeogBorderStyleFile::parseKeyValue,
@@ -178,6 +179,11 @@ TEST(LegacyTextLayer, ReadsEachKindOfValue) {
     EXPECT_DOUBLE_EQ(font.getSize(), 2.8222222222);
     std::string noSize = R"("Arial")";
     EXPECT_EQ(TextLayer::decodeFont(noSize.data(), font), status::kIncompleteValue);
+    std::string unquoted = "Times, 3, Bold";
+    EXPECT_EQ(TextLayer::decodeFont(unquoted.data(), font), 0);
+    EXPECT_EQ(font.getDescription().getFamilyName().utf8(), "Times");
+    EXPECT_EQ(font.getDescription().getStyleName().utf8(), "Bold");
+    EXPECT_EQ(font.getSize(), 3.0);
 
     const std::vector<std::pair<std::string, std::vector<double>>> offsets = {
         {"1.5mm, 3.0mm", {1.5, 3.0}}, {"7mm", {7.0, 0.0}}, {"x, 2mm, 4mm, 6mm", {2.0, 4.0}}};
@@ -202,6 +208,25 @@ TEST(LegacyTextLayer, ReadsEachKindOfValue) {
         bool flag = !expected;
         TextLayer::decodeLogical(text, flag);
         EXPECT_EQ(flag, expected) << text;
+    }
+}
+
+TEST(LegacyTextLayer, WritesEachKindOfColourAndTheFontInTheFilesOwnForm) {
+    const auto colourText = [](const ORVENColour& colour) {
+        std::string text;
+        EXPECT_EQ(TextLayer::encodeColour(colour, text), 0);
+        return text;
+    };
+    EXPECT_EQ(colourText(ORVENRGBColour(10, 20, 30)), "RGB,10, 20, 30");
+    EXPECT_EQ(colourText(ORVENHLSColour(120, 50, 100)), "HLS,120, 50, 100");
+    EXPECT_EQ(colourText(ORVENCMYKColour(0.1, 0.2, 0.3, 0.4)), "CMYK,0.100000,0.200000,0.300000,0.400000");
+
+    std::string text;
+    EXPECT_EQ(TextLayer::encodeFont(ORVENFont2(ORVENLogicalFont("Arial", "Regular"), 2.8222222222), text), 0);
+    EXPECT_EQ(text, R"("Arial", 2.8222222222,"Regular")");
+    for (const char* family : {"A, B", "A\"B", "two\nlines"}) {
+        EXPECT_EQ(TextLayer::encodeFont(ORVENFont2(ORVENLogicalFont(family, "Regular")), text), status::kLineTooLong)
+            << family;
     }
 }
 

@@ -245,6 +245,8 @@ TEST(LegacyGridStyleFile, KeepsItsStylesThroughASave) {
     const std::string path = folder.path("legacy.grd");
     ASSERT_EQ(LegacyGridWriterAccess::save(written, path), 0);
     EXPECT_NE(contentsOf(path).find("<!ELEMENT Colour (ColourType | Red )>"), std::string::npos);
+    EXPECT_NE(contentsOf(path).find("<ColourType>CMYK<Cyan>0.1</Cyan>"), std::string::npos)
+        << "the inks stand inside the type";
 
     for (const bool throughTheCurrentFile : {false, true}) {
         ORVENGeogGridFactory21 legacy;
@@ -262,6 +264,10 @@ TEST(LegacyGridStyleFile, KeepsItsStylesThroughASave) {
         }
         EXPECT_EQ(read.getStyle("A")->getLineWeight(), 0.3);
         EXPECT_EQ(runsOf(*read.getStyle("C"), Attributes::TOP), (Runs{{9, 10}, {12, 3}, {18, 6}}));
+        const auto& runs = read.getStyle("C")->getGridLabelDispAtt().getLabelAttList(Attributes::TOP);
+        const ORVENFont2& bold = (*std::next(runs.begin()))->getFont();
+        EXPECT_EQ(bold.getDescription().getStyleName(), "Bold");
+        EXPECT_EQ(bold.getSize(), 4.0);
     }
 
     EXPECT_EQ(LegacyGridWriterAccess::save(ORVENGeogGridFactory21(), folder.path("empty.grd")), 110817);

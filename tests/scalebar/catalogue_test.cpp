@@ -22,7 +22,7 @@ ScaleBarXmlDefinition recordWithKey(const char* key, double largestScale = 1) {
     return record;
 }
 
-class ScaleBarCatalogueTest : public testing::Test {
+class ScaleBarCatalogues : public testing::Test {
 protected:
     void SetUp() override {
         for (const char* key : {"Harbour", "Coast", "Ocean"}) factory.addScaleBarDefinition(recordWithKey(key));
@@ -32,7 +32,7 @@ protected:
     ORVENScaleBarXMLDefinitionFactory factory;
 };
 
-TEST_F(ScaleBarCatalogueTest, ReplacesARecordInItsPlaceAndFindsKeysExactly) {
+TEST_F(ScaleBarCatalogues, ReplacesARecordInItsPlaceAndFindsKeysExactly) {
     ScaleBarXmlDefinition replacement = recordWithKey("Coast");
     replacement.width = 7;
     EXPECT_EQ(factory.addScaleBarDefinition(replacement), 0);
@@ -55,7 +55,7 @@ TEST_F(ScaleBarCatalogueTest, ReplacesARecordInItsPlaceAndFindsKeysExactly) {
     EXPECT_EQ(factory.getScaleBarDefinition("Ocean", status)->width, 7) << "the first of a key counts";
 }
 
-TEST_F(ScaleBarCatalogueTest, ListsWhatSuitsAChart) {
+TEST_F(ScaleBarCatalogues, ListsWhatSuitsAChart) {
     factory.addScaleBarDefinition(recordWithKey("Harbour", 40'000));
     const CORVENGeogUserScope harbour(30'000, nullptr);
     EXPECT_EQ(keysOf(factory, &harbour), (ORVENArray<ORVENUString>{"Coast", "Ocean"}));
@@ -77,7 +77,7 @@ TEST_F(ScaleBarCatalogueTest, ListsWhatSuitsAChart) {
     EXPECT_EQ(lengths, (ORVENArray<double>{0}));
 }
 
-TEST_F(ScaleBarCatalogueTest, KeepsABarsValuesButNoPointerToIt) {
+TEST_F(ScaleBarCatalogues, KeepsABarsValuesButNoPointerToIt) {
     RegularBar spec;
     spec.angle = 20;
     spec.pattern = ORVENScaleBarRegular::SIMPLE;
@@ -106,7 +106,7 @@ TEST_F(ScaleBarCatalogueTest, KeepsABarsValuesButNoPointerToIt) {
     EXPECT_EQ(legacyRecord->bottomCaption.getScaleBar(), nullptr);
 }
 
-TEST_F(ScaleBarCatalogueTest, BuildsBarsAtTheScalesThatItIsGiven) {
+TEST_F(ScaleBarCatalogues, BuildsBarsAtTheScalesThatItIsGiven) {
     const ORVENCover& cover = *chart.map.getCover();
     ORVENSpoTType<ORVENScaleBar> bar;
     ASSERT_EQ(factory.getScaleBarDefinition("Harbour", chart.map, {1, 2}, 0.0, bar), 0);
@@ -135,7 +135,7 @@ TEST_F(ScaleBarCatalogueTest, BuildsBarsAtTheScalesThatItIsGiven) {
     EXPECT_EQ(factory.getScaleBarDefinition("Lake", chart.map, {0, 0}, 0.0, bar), status::kKeyNotFound);
 }
 
-TEST_F(ScaleBarCatalogueTest, GivesItsBarsTheLabelSymbolsOfItsFile) {
+TEST_F(ScaleBarCatalogues, GivesItsBarsTheLabelSymbolsOfItsFile) {
     CGlobalLabelDef symbols;
     symbols.setDecimalSep(";");
     factory.setLocalSettings(symbols);

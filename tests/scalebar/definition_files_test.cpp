@@ -161,6 +161,21 @@ TEST_F(ScaleBarFiles, LegacyFileKeepsItsDefinitionsAndTheirUnitThroughASave) {
     EXPECT_EQ(status, -1) << "a key that is found leaves the status";
 }
 
+TEST_F(ScaleBarFiles, LegacyWriterSpellsEachKindOfColourAndTheFontInTheFilesOwnForm) {
+    ScaleBarDefinition record = legacyRecord("Colours");
+    record.colour = std::make_unique<ORVENHLSColour>(120, 50, 100);
+    record.dicingColour = std::make_unique<ORVENCMYKColour>(0.1, 0.2, 0.3, 0.4);
+    ORVENScaleBarDefinitionFactory written;
+    written.addScaleBarDefinition(record);
+    const std::string path = folder.path("bars.ssd");
+    ASSERT_EQ(written.writeScaleBarDefinitionFile(path.c_str()), 0);
+    const std::string contents = contentsOf(path);
+    for (const char* line : {"\nCOLOUR|HLS,120,50,100\n", "\nDICINGCOLOUR|CMYK,0.100000,0.200000,0.300000,0.400000\n",
+                             "\nLABELFONT|\"Times\", 3.5000000000,\"Bold\"\nLABELCOLOUR|RGB,0, 0, 255\n"}) {
+        EXPECT_NE(contents.find(line), std::string::npos) << line;
+    }
+}
+
 TEST_F(ScaleBarFiles, LegacyReaderPassesOverCommentsAndTakesKeysInAnyCase) {
     const auto read = readLegacy(std::string(kSignature) +
                                  "\nKEY|First\n# a comment\n\ntype|regular\npattern|simple\nLABELSIDE|LEFT\n"

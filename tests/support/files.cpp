@@ -75,9 +75,13 @@ void expectFailedSavesLeaveTheFileWhole(const std::string& name, const std::func
     const rlimit tiny{old.size(), usual.rlim_max};
     setrlimit(RLIMIT_FSIZE, &tiny);
     const long overTheLimit = save(path);
+    const std::string missing = folder.path("new " + name);
+    const long newOverTheLimit = save(missing);
     setrlimit(RLIMIT_FSIZE, &usual);
     EXPECT_NE(overTheLimit, 0);
     EXPECT_EQ(contentsOf(path), old);
+    EXPECT_NE(newOverTheLimit, 0);
+    EXPECT_FALSE(fs::exists(missing)) << "where there was no file, a failed save leaves none";
 
     fs::permissions(folder.path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);

@@ -54,7 +54,8 @@ private:
 };
 
 /// Lets `save` write over an existing file of that name, once under a file-size limit and once in a read-only folder.
-/// Both times it must give a status and leave the file whole, with nothing beside it.
+/// Both times it must give a status and leave the file whole, with nothing beside it; and where there was no file, a
+/// save over the limit must leave none.
 void expectFailedSavesLeaveTheFileWhole(const std::string& name,
                                         const std::function<long(const std::string& path)>& save);
 

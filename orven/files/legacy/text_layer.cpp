@@ -311,19 +311,12 @@ long ORVENGeogBorderStyleFile::decodeColour(char* value, ORVENType<ORVENColour>&
 }
 
 long ORVENGeogBorderStyleFile::decodeFont(char* value, ORVENFont2& font) {
-    char* cursor = value;
-    char* family = nextToken(cursor, ",");
-    char* size = nextToken(cursor, ",");
-    char* style = nextToken(cursor, ",");
-    if (!family || !size || !*size) return status::kIncompleteValue;
-    // A field without its quotes is taken as it stands.
-    const char* familyName = stripLine(family, "\"", "\"");
-    const char* styleName = style ? stripLine(style, "\"", "\"") : nullptr;
-    if (!familyName) familyName = family;
-    if (style && !styleName) styleName = style;
+    const legacy::FontFields fields = legacy::splitFont(value);
+    if (!fields.family || !fields.size || !*fields.size) return status::kIncompleteValue;
     double millimetres = 0.0;
-    if (!leadingReal(size, millimetres)) return status::kIncompleteValue;
-    font = ORVENFont2(ORVENLogicalFont(familyName, styleName && *styleName ? styleName : " "));
+    if (!leadingReal(fields.size, millimetres)) return status::kIncompleteValue;
+    const char* style = fields.style;
+    font = ORVENFont2(ORVENLogicalFont(fields.family, style && *style ? style : " "));
     font.setSize(millimetres);
     return status::kOk;
 }
@@ -400,34 +393,12 @@ long ORVENGeogBorderStyleFile::encodePen(const ORVENPen& pen, std::string& text)
 }
 
 long ORVENGeogBorderStyleFile::encodeColour(const ORVENColour& colour, std::string& text) {
-    const auto whole = [](double value) { return std::to_string(truncateToLong(std::round(value))); };
-    if (const auto* rgb = dynamic_cast<const ORVENRGBColour*>(&colour)) {
-        unsigned char red = 0, green = 0, blue = 0;
-        rgb->getRGBc(red, green, blue);
-        text = "RGB," + std::to_string(red) + ", " + std::to_string(green) + ", " + std::to_string(blue);
-    } else if (const auto* hls = dynamic_cast<const ORVENHLSColour*>(&colour)) {
-        double hue = 0, lightness = 0, saturation = 0;
-        hls->getHLS(hue, lightness, saturation);
-        text = "HLS," + whole(hue) + ", " + whole(lightness) + ", " + whole(saturation);
-    } else if (const auto* cmyk = dynamic_cast<const ORVENCMYKColour*>(&colour)) {
-        double cyan = 0, magenta = 0, yellow = 0, black = 0;
-        cmyk->getCMYK(cyan, magenta, yellow, black);
-        text = "CMYK," + legacy::fixedDecimals(cyan, 6) + "," + legacy::fixedDecimals(magenta, 6) + "," +
-               legacy::fixedDecimals(yellow, 6) + "," + legacy::fixedDecimals(black, 6);
-    } else {
-        text = "RGB,0, 0, 0";
-    }
+    text = legacy::colourText(colour, ", ");
     return status::kOk;
 }
 
 long ORVENGeogBorderStyleFile::encodeFont(const ORVENFont2& font, std::string& text) {
-    const std::string family = font.getDescription().getFamilyName().utf8();
-    const std::string style = font.getDescription().getStyleName().utf8();
-    if ((family + style).find_first_of("\",") != std::string::npos) return status::kLineTooLong;
-    std::string size;
-    if (const long result = encodeReal(font.getSize(), size)) return result;
-    text = "\"" + family + "\", " + size + ",\"" + style + "\"";
-    return status::kOk;
+    return legacy::fontText(font, text);
 }
 
 long ORVENGeogBorderStyleFile::encodeLabelSectionsRequired(int sections, std::string& text) {

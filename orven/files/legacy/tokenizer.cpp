@@ -1,5 +1,6 @@
 #include "orven/files/legacy/tokenizer.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "orven/platform/core/numbers.h"
@@ -79,6 +80,48 @@ long decodeColour(char* value, ORVENType<ORVENColour>& colour) {
     if (colour) return status::kOk;
     colour = ORVENColour::black()->newCopy();
     return status::kIncompleteValue;
+}
+
+FontFields splitFont(char* value) {
+    // A field without its quotes is taken as it stands.
+    const auto unquoted = [](char* field) -> const char* {
+        if (!field) return nullptr;
+        const char* inner = stripLine(field, '"', '"');
+        return inner ? inner : field;
+    };
+    char* cursor = value;
+    char* family = nextToken(cursor, ',');
+    char* size = nextToken(cursor, ',');
+    char* style = nextToken(cursor, ',');
+    return {unquoted(family), size, unquoted(style)};
+}
+
+std::string colourText(const ORVENColour& colour, std::string_view hlsSeparator) {
+    if (const auto* cmyk = dynamic_cast<const ORVENCMYKColour*>(&colour)) {
+        double c = 0, m = 0, y = 0, k = 0;
+        cmyk->getCMYK(c, m, y, k);
+        const auto six = [](double value) { return fixedDecimals(value, 6); };
+        return "CMYK," + six(c) + "," + six(m) + "," + six(y) + "," + six(k);
+    }
+    if (const auto* hls = dynamic_cast<const ORVENHLSColour*>(&colour)) {
+        double h = 0, l = 0, s = 0;
+        hls->getHLS(h, l, s);
+        const auto whole = [](double value) { return std::to_string(truncateToLong(std::round(value))); };
+        return "HLS," + whole(h) + std::string(hlsSeparator) + whole(l) + std::string(hlsSeparator) + whole(s);
+    }
+    unsigned char r = 0, g = 0, b = 0;
+    if (const auto* rgb = dynamic_cast<const ORVENRGBColour*>(&colour)) rgb->getRGBc(r, g, b);
+    return "RGB," + std::to_string(r) + ", " + std::to_string(g) + ", " + std::to_string(b);
+}
+
+long fontText(const ORVENFont2& font, std::string& text) {
+    text.clear();
+    const std::string family = font.getDescription().getFamilyName().utf8();
+    const std::string style = font.getDescription().getStyleName().utf8();
+    if ((family + style).find_first_of("\",\n\r") != std::string::npos) return status::kLineTooLong;
+    if (!std::isfinite(font.getSize())) return status::kBadNumber;
+    text = "\"" + family + "\", " + fixedDecimals(font.getSize(), 10) + ",\"" + style + "\"";
+    return status::kOk;
 }
 
 }  // namespace orven::legacy

@@ -95,8 +95,9 @@ long CSFXMLBase::readScopeDefinition(ORVENXMLDocument& document, _xmlNode& node,
     return result;
 }
 
-long CSFXMLBase::writeColour(ORVENXMLDocument& document, _xmlNode& node, const ORVENColour& colour) const {
-    XmlWriter out = XmlWriter(document, &node).group("Colour");
+long orven::writeColourElement(ORVENXMLDocument& document, _xmlNode& parent, const ORVENColour& colour,
+                               ColourLayout layout) {
+    XmlWriter out = XmlWriter(document, &parent).group("Colour");
     if (const auto* rgb = dynamic_cast<const ORVENRGBColour*>(&colour)) {
         unsigned char red = 0, green = 0, blue = 0;
         rgb->getRGBc(red, green, blue);
@@ -104,13 +105,34 @@ long CSFXMLBase::writeColour(ORVENXMLDocument& document, _xmlNode& node, const O
     } else if (const auto* cmyk = dynamic_cast<const ORVENCMYKColour*>(&colour)) {
         std::array<double, 4> inks{};
         cmyk->getCMYK(inks[0], inks[1], inks[2], inks[3]);
-        writeComponents(out, "CMYK", kCMYKNames, inks);
+        if (layout == ColourLayout::LegacyGrid) {
+            XmlWriter type = out.group("ColourType");
+            if (type.node()) document.setContents(type.node(), "CMYK");
+            for (size_t i = 0; i < inks.size(); ++i) type.number(kCMYKNames[i], inks[i]);
+        } else {
+            writeComponents(out, "CMYK", kCMYKNames, inks);
+        }
     } else if (const auto* hls = dynamic_cast<const ORVENHLSColour*>(&colour)) {
         std::array<double, 3> values{};
         hls->getHLS(values[0], values[1], values[2]);
         writeComponents(out, "HLS", kHLSNames, values);
     }
     return out.status();
+}
+
+long orven::writeFontParts(ORVENXMLDocument& document, _xmlNode& parent, const ORVENFont2& font, ColourLayout layout) {
+    XmlWriter out(document, &parent);
+    out.check(writeColourElement(document, parent, font.getColour(), layout));
+    out.text("FontFamilyName", font.getDescription().getFamilyName());
+    out.text("StyleName", font.getDescription().getStyleName());
+    out.number("FontSize", font.getSize());
+    out.number("LineWeight", static_cast<double>(font.getLineWeight()));
+    out.text("ScriptStyle", wordFor(kScriptStyleWords, font.getSubscriptStyle()));
+    return out.status();
+}
+
+long CSFXMLBase::writeColour(ORVENXMLDocument& document, _xmlNode& node, const ORVENColour& colour) const {
+    return writeColourElement(document, node, colour, ColourLayout::Current);
 }
 
 ORVENType<ORVENColour> CSFXMLBase::readColour(ORVENXMLDocument& document, _xmlNode& node, long& result) const {
@@ -139,14 +161,7 @@ long CSFXMLBase::writeFont(ORVENXMLDocument& document, _xmlNode& node, const ORV
                            const ORVENUString* name) const {
     _xmlNode* element = document.addChild(&node, nameOr(name, "Font").c_str());
     if (!element) return status::kMissing;
-    XmlWriter out(document, element);
-    out.check(writeColour(document, *element, font.getColour()));
-    out.text("FontFamilyName", font.getDescription().getFamilyName());
-    out.text("StyleName", font.getDescription().getStyleName());
-    out.number("FontSize", font.getSize());
-    out.number("LineWeight", font.getLineWeight());
-    out.text("ScriptStyle", wordFor(kScriptStyleWords, font.getSubscriptStyle()));
-    return out.status();
+    return writeFontParts(document, *element, font, ColourLayout::Current);
 }
 
 long CSFXMLBase::readFont(ORVENXMLDocument& document, _xmlNode& node, ORVENFont2& font,

@@ -68,3 +68,17 @@ private:
 
     CGlobalLabelDef localSettings_;
 };
+
+namespace orven {
+
+/// Where a colour's components stand. The legacy grid files put the inks of a CMYK colour inside "ColourType", after
+/// its text; every other file puts all components after it.
+enum class ColourLayout { Current, LegacyGrid };
+
+/// Adds "Colour" with its "ColourType" and components. A colour of another kind leaves the element empty and gives 0.
+long writeColourElement(ORVENXMLDocument& document, _xmlNode& parent, const ORVENColour& colour, ColourLayout layout);
+
+/// Adds the parts of a font: its colour, "FontFamilyName", "StyleName", "FontSize", "LineWeight" and "ScriptStyle".
+long writeFontParts(ORVENXMLDocument& document, _xmlNode& parent, const ORVENFont2& font, ColourLayout layout);
+
+}  // namespace orven

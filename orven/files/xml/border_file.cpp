@@ -241,6 +241,5 @@ const long ORVENBorderDefinitionFactory::writeBorderDefinitionFile(const ORVENUS
         }
     }
     // The trial creates a missing file, so it waits until there is something to put into it.
-    if (const long result = llFormatter::checkFileWrite(path)) return result;
-    return document.saveDocument(path);
+    return saveAfterTrialOpen(path, [&] { return document.saveDocument(path); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "orven/platform/xml/document.h"
 
 namespace orven {
@@ -20,13 +22,19 @@ const char* wordFor(const Word<Value> (&words)[Count], Value value) {
     return words[Count - 1].text;
 }
 
-/// The value of a word, compared exactly. The last entry of the table stands for every text that is not listed.
-template <class Value, size_t Count>
-Value valueOf(const Word<Value> (&words)[Count], const ORVENUString& text) {
+/// The value of a word that the table lists, compared exactly; none for any other text.
+template <class Value, size_t Count, class Text>
+std::optional<Value> listedValueOf(const Word<Value> (&words)[Count], const Text& text) {
     for (const auto& word : words) {
         if (text == word.text) return word.value;
     }
-    return words[Count - 1].value;
+    return std::nullopt;
+}
+
+/// The value of a word, compared exactly. The last entry of the table stands for every text that is not listed.
+template <class Value, size_t Count>
+Value valueOf(const Word<Value> (&words)[Count], const ORVENUString& text) {
+    return listedValueOf(words, text).value_or(words[Count - 1].value);
 }
 
 /// Reads the children of an element in the order in which they were written: each is looked for after the one before.

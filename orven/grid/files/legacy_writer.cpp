@@ -1,3 +1,4 @@
+#include "orven/files/xml/base.h"
 #include "orven/files/xml/cursor.h"
 #include "orven/grid/files/layouts.h"
 #include "orven/grid/files/legacy_factory.h"
@@ -107,8 +108,7 @@ long ORVENGeogGridFactory21::save(const ORVENUString& path) const {
     }
 
     // The trial creates a missing file, so it waits until there is something to put into it.
-    if (const long result = llFormatter::checkFileWrite(path)) return result;
-    return document.saveDocument(path) ? status::kGridNotSaved : status::kOk;
+    return saveAfterTrialOpen(path, [&] { return document.saveDocument(path) ? status::kGridNotSaved : status::kOk; });
 }
 
 long ORVENGeogGridFactory21::writeCoordSys(ORVENXMLDocument& document, const Attributes& style,
@@ -134,48 +134,17 @@ long ORVENGeogGridFactory21::writeLabelDispAtt(ORVENXMLDocument& document, const
                                                _xmlNode& parent) const {
     XmlWriter out(document, &parent);
     for (const auto& run : runs) {
-        const ORVENFont2& font = run->getFont();
         out.number("Start", run->getStart());
         out.number("Len", run->getLen());
-        fill(out, [&](_xmlNode& node) { return writeColour(document, node, font.getColour()); });
-        out.text("FontFamilyName", font.getDescription().getFamilyName());
-        out.text("StyleName", font.getDescription().getStyleName());
-        out.number("FontSize", font.getSize());
-        out.number("LineWeight", static_cast<double>(font.getLineWeight()));
-        out.text("ScriptStyle", wordFor(kScriptStyleWords, font.getSubscriptStyle()));
+        fill(out,
+             [&](_xmlNode& node) { return writeFontParts(document, node, run->getFont(), ColourLayout::LegacyGrid); });
     }
     return out.status();
 }
 
 long ORVENGeogGridFactory21::writeColour(ORVENXMLDocument& document, _xmlNode& parent,
                                          const ORVENColour& colour) const {
-    XmlWriter out = XmlWriter(document, &parent).group("Colour");
-    if (const auto* rgb = dynamic_cast<const ORVENRGBColour*>(&colour)) {
-        unsigned char red = 0, green = 0, blue = 0;
-        rgb->getRGBc(red, green, blue);
-        out.text("ColourType", "RGB");
-        out.number("Red", long{red});
-        out.number("Green", long{green});
-        out.number("Blue", long{blue});
-    } else if (const auto* cmyk = dynamic_cast<const ORVENCMYKColour*>(&colour)) {
-        double cyan = 0, magenta = 0, yellow = 0, black = 0;
-        cmyk->getCMYK(cyan, magenta, yellow, black);
-        // The inks stand inside the type, after its text.
-        XmlWriter type = out.group("ColourType");
-        if (type.node()) document.setContents(type.node(), "CMYK");
-        type.number("Cyan", cyan);
-        type.number("Magenta", magenta);
-        type.number("Yellow", yellow);
-        type.number("Black", black);
-    } else if (const auto* hls = dynamic_cast<const ORVENHLSColour*>(&colour)) {
-        double hue = 0, light = 0, saturation = 0;
-        hls->getHLS(hue, light, saturation);
-        out.text("ColourType", "HLS");
-        out.number("Hue", hue);
-        out.number("Light", light);
-        out.number("Saturation", saturation);
-    }
-    return out.status();
+    return writeColourElement(document, parent, colour, ColourLayout::LegacyGrid);
 }
 
 long ORVENGeogGridFactory21::writeLabelPosAttr(ORVENXMLDocument& document, _xmlNode& parent,

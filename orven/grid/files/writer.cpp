@@ -51,8 +51,7 @@ long ORVENGeogGridFactory::save(const ORVENUString& path) const {
     if (root.status()) return root.status();
 
     // The trial creates a missing file, so it waits until there is something to put into it.
-    if (const long result = llFormatter::checkFileWrite(path)) return result;
-    return document.saveDocument(path);
+    return saveAfterTrialOpen(path, [&] { return document.saveDocument(path); });
 }
 
 long ORVENGeogGridFactory::writeGridCoordSys(ORVENXMLDocument& document, _xmlNode& styleElement,

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "orven/model/ll_formatter.h"
 #include "orven/platform/files/file.h"
 
@@ -18,4 +20,12 @@ const long llFormatter::checkFile(const ORVENUString& path, long mode) {
 const long llFormatter::mapCFileException(long cause) {
     const bool isKnown = cause >= 0 && cause < status::kOtherFileError - status::kFileErrorBase;
     return isKnown ? status::kFileErrorBase + cause : status::kOtherFileError;
+}
+
+long orven::saveAfterTrialOpen(const ORVENUString& path, const std::function<long()>& save) {
+    const bool existed = tryOpenFile(path, open_mode::kRead) != FileCause::NotFound;
+    if (const long result = llFormatter::checkFileWrite(path)) return result;
+    const long result = save();
+    if (result && !existed) std::remove(path.utf8().c_str());
+    return result;
 }

@@ -21,10 +21,8 @@ long ORVENGeogBorderStyleCol::removeStyle(const ORVENGeogBorderStyle& style) con
 }
 
 bool ORVENGeogBorderStyleCol::changeStyleName(const ORVENUString& oldName, const ORVENUString& newName) {
-    const ORVENGeogBorderStyle* style = getStyle(oldName);
-    if (!style || newName.isEmpty() || newName == oldName) return false;
-    style->setName(newName);
-    return true;
+    return styles_.rename(oldName, newName,
+                          [](ORVENGeogBorderStyle& style, const ORVENUString& name) { style.setName(name); });
 }
 
 long ORVENGeogBorderStyleCol::getStyles(const CORVENGeogUserScope& chart, const ORVENGeogBorderStyle::STYLE_TYPE& type,

@@ -24,9 +24,7 @@ public:
         return attributes && attributes->isConstantSize() ? 1.0 : dataSet.getScale() / displayScale_;
     }
 
-    long drawLabel(const ORVENName& label) const {
-        return canvas_->drawText(label.getText(), label.getLayout(), displayScale_);
-    }
+    long drawLabel(const ORVENName& label) const { return canvas_->drawLabel(label, displayScale_); }
 
 private:
     ORVENCanvas* canvas_;

@@ -24,7 +24,6 @@ public:
 
     std::string utf8() const;
     const std::wstring& wide() const { return text_; }
-    const wchar_t* t_str() const { return text_.c_str(); }
 
     bool isEmpty() const { return text_.empty(); }
     size_t length() const { return text_.size(); }

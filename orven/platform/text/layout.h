@@ -56,10 +56,7 @@ public:
     ORVENType<ORVENTextLayout> newCopy() const override { return std::make_unique<ORVENPointJustLayout>(*this); }
     long generateLayout(const ORVENText& text, double unitsPerMM, ORVENLaidOutText& result) const override;
 
-    const orven::Point& getPosition() const { return anchor_; }
     double getAngle() const { return angle_; }
-    H_Placement getHorizontalPlacement() const { return horizontal_; }
-    V_Placement getVerticalPlacement() const { return vertical_; }
     void setJustification(H_Placement placement) { horizontal_ = placement; }
     void setJustification(V_Placement placement) { vertical_ = placement; }
 
@@ -85,8 +82,6 @@ public:
     long generateLayout(const ORVENText& text, double unitsPerMM, ORVENLaidOutText& result) const override;
 
     const orven::Polyline& getControlPoints() const { return points_; }
-    void setControlPoints(orven::Polyline points) { points_ = std::move(points); }
-    Placement getJustification() const { return justification_; }
     void setJustification(Placement justification) { justification_ = justification; }
     void setCurveType(CurveType type) { curveType_ = type; }
     /// Turns the path counter-clockwise about its first point.

@@ -38,16 +38,12 @@ public:
     bool findScaleBarDefinition(const ORVENUString& key) const { return definitions_.find(key) != nullptr; }
     /// False when a key is empty, the two are equal or no record has the old one. The new one may be in use already.
     bool changeScaleBarDefKey(const ORVENUString& oldKey, const ORVENUString& newKey) {
-        Record* record = oldKey.isEmpty() || newKey.isEmpty() || oldKey == newKey ? nullptr : definitions_.find(oldKey);
-        if (record) record->key = newKey;
-        return record != nullptr;
+        return definitions_.rename(oldKey, newKey, [](Record& record, const ORVENUString& key) { record.key = key; });
     }
     /// The keys of the records whose scope suits the chart, or of all when it is null. When there are none, `keys` is
     /// left as it is. Returns 0.
     long getAvailableDefinitions(ORVENArray<ORVENUString>& keys, const CORVENGeogUserScope* chart) const {
-        ORVENArray<ORVENUString> found =
-            definitions_.keysWhere([&](const Record& record) { return !chart || record.scope.satisfy(*chart); });
-        if (!found.empty()) keys = std::move(found);
+        definitions_.keysWhere([&](const Record& record) { return !chart || record.scope.satisfy(*chart); }, keys);
         return status::kOk;
     }
     /// The legacy catalogue lists each major section's long-tick spacing, the XML catalogue its tick spacing.

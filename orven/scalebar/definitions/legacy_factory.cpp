@@ -130,6 +130,5 @@ long ORVENScaleBarDefinitionFactory::writeScaleBarDefinitionFile(const char* pat
         if (const long result = record->writeDefinition(text)) return result;
     }
     // The trial creates a missing file, so it waits until there is something to put into it.
-    if (const long result = llFormatter::checkFileWrite(path)) return result;
-    return saveFile(path, text);
+    return saveAfterTrialOpen(path, [&] { return saveFile(path, text); });
 }

@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "orven/files/legacy/tokenizer.h"
-#include "orven/platform/core/numbers.h"
 #include "orven/scalebar/definitions/legacy_text.h"
 #include "orven/scalebar/definitions/words.h"
 
@@ -29,18 +28,6 @@ constexpr Word<SubSection> kSubSections[] = {
     {"<MAJORSCALEBARDEFSTART>", SubSection::Major},   {"<MINORSCALEBARDEFSTART>", SubSection::Minor},
     {"<SCALEBARUNITSDEFSTART>", SubSection::Units},   {"<SCALEBARSCOPESTART>", SubSection::Scope}};
 
-/// The value of a word that is one of the table's, or false.
-template <class Value, size_t Count>
-bool lookUp(const Word<Value> (&words)[Count], const std::string& text, Value& value) {
-    for (const auto& word : words) {
-        if (text == word.text) {
-            value = word.value;
-            return true;
-        }
-    }
-    return false;
-}
-
 /// The parts one after the other.
 std::string joined(std::initializer_list<std::string_view> parts) {
     std::string text;
@@ -56,48 +43,12 @@ std::string numberText(double value) {
 
 // Colours and fonts.
 
-std::string colourText(const ORVENColour& colour) {
-    if (const auto* cmyk = dynamic_cast<const ORVENCMYKColour*>(&colour)) {
-        double c = 0, m = 0, y = 0, k = 0;
-        cmyk->getCMYK(c, m, y, k);
-        const auto six = [](double value) { return legacy::fixedDecimals(value, 6); };
-        return joined({"CMYK,", six(c), ",", six(m), ",", six(y), ",", six(k)});
-    }
-    if (const auto* hls = dynamic_cast<const ORVENHLSColour*>(&colour)) {
-        double h = 0, l = 0, s = 0;
-        hls->getHLS(h, l, s);
-        const auto whole = [](double value) { return std::to_string(truncateToLong(std::round(value))); };
-        return joined({"HLS,", whole(h), ",", whole(l), ",", whole(s)});
-    }
-    unsigned char r = 0, g = 0, b = 0;
-    if (const auto* rgb = dynamic_cast<const ORVENRGBColour*>(&colour)) rgb->getRGBc(r, g, b);
-    return joined({"RGB,", std::to_string(r), ", ", std::to_string(g), ", ", std::to_string(b)});
-}
-
-/// The family in quotes, the size in millimetres and the style in quotes. Empty when a name holds what would cut it.
-std::string fontText(const ORVENFont2& font) {
-    const std::string family = font.getDescription().getFamilyName().utf8();
-    const std::string style = font.getDescription().getStyleName().utf8();
-    constexpr char kCutting[] = "\",\n\r";
-    if (family.find_first_of(kCutting) != std::string::npos || style.find_first_of(kCutting) != std::string::npos)
-        return {};
-    return joined({"\"", family, "\", ", legacy::fixedDecimals(font.getSize(), 10), ",\"", style, "\""});
-}
-
-/// The text in the field's quotes, or the field itself when it has none.
-std::string unquoted(char* field) {
-    const char* inner = legacy::stripLine(field, '"', '"');
-    return inner ? inner : field;
-}
+// The file writes its HLS values without the blanks that the border style file puts between them.
+std::string colourText(const ORVENColour& colour) { return legacy::colourText(colour, ","); }
 
 long textToFont(std::string text, ORVENFont2& font) {
-    char* cursor = text.data();
-    char* family = legacy::nextToken(cursor, ',');
-    char* size = legacy::nextToken(cursor, ',');
-    char* style = legacy::nextToken(cursor, ',');
-    const std::string familyName = family ? unquoted(family) : "Arial";
-    const std::string styleName = family && size && style ? unquoted(style) : "Regular";
-    font = ORVENFont2(ORVENLogicalFont(familyName, styleName));
+    const auto [family, size, style] = legacy::splitFont(text.data());
+    font = ORVENFont2(ORVENLogicalFont(family ? family : "Arial", family && size && style ? style : "Regular"));
     font.setSize(family && size ? legacy::leadingReal(size) : 10.0);
     return family && size && style ? status::kOk : status::kIncompleteValue;
 }
@@ -124,7 +75,11 @@ ORVENFont2 readFont(LegacyText& in) {
 template <class Value, size_t Count>
 long readWord(LegacyText& in, size_t limit, const Word<Value> (&words)[Count], Value& value, long bad) {
     const std::string text = in.word(limit);
-    return !in.isGood() || lookUp(words, text, value) ? status::kOk : bad;
+    if (!in.isGood()) return status::kOk;
+    const std::optional<Value> found = listedValueOf(words, text);
+    if (!found) return bad;
+    value = *found;
+    return status::kOk;
 }
 
 /// Reads the keys of a sub-section up to its end, and hands each that it knows to `read`, which says whether it did.
@@ -174,8 +129,8 @@ public:
         put(key, value);
     }
     void font(const std::string& key, const ORVENFont2& font) {
-        const std::string value = fontText(font);
-        if (value.empty()) fits_ = false;
+        std::string value;
+        if (legacy::fontText(font, value)) fits_ = false;
         text(key, value, kTextLimit);
     }
 
@@ -368,9 +323,9 @@ long ScaleBarDefinition::readDefinition(LegacyText& in) {
     in.ignore(kRestOfLine);
     long result = status::kOk;
     for (std::string name = nextKey(in); !name.empty() && in.isGood() && !result; name = nextKey(in)) {
-        if (SubSection part{}; lookUp(kSubSections, name, part)) {
+        if (const auto part = listedValueOf(kSubSections, name)) {
             in.skip(1);
-            switch (part) {
+            switch (*part) {
                 case SubSection::TopCaption: result = readCaption(in, topCaption); break;
                 case SubSection::BottomCaption: result = readCaption(in, bottomCaption); break;
                 case SubSection::Major: result = readSection(in, major); break;
@@ -409,8 +364,8 @@ long ScaleBarDefinition::readDefinition(LegacyText& in) {
             ORVENType<ORVENColour> read;
             readColour(in, read);
             (name == "COLOUR" ? colour : dicingColour) = std::move(read);
-        } else if (double* number = nullptr; lookUp(numbers, name, number)) {
-            *number = in.number();
+        } else if (const auto number = listedValueOf(numbers, name)) {
+            **number = in.number();
         } else {
             in.ignore(std::string::npos);
         }

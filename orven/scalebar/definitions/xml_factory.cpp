@@ -132,8 +132,7 @@ long ORVENScaleBarXMLDefinitionFactory::writeScaleBarDefinitionFile(const ORVENU
         if (const long result = writeScaleBarXmlDefinition(document, *out.node(), *record)) return result;
     }
     // The trial creates a missing file, so it waits until there is something to put into it.
-    if (const long result = llFormatter::checkFileWrite(path)) return result;
-    return document.saveDocument(path);
+    return saveAfterTrialOpen(path, [&] { return document.saveDocument(path); });
 }
 
 long ORVENScaleBarXMLDefinitionFactory::writeScaleBarXmlDefinition(ORVENXMLDocument& document, _xmlNode& parent,
