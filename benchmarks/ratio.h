@@ -6,9 +6,10 @@
 #include <chrono>
 #include <cmath>
 
-/// Runs two jobs by turns and reports, as the counter "ratio", the best time of the first over the best of the second.
+/// Runs two jobs by turns and reports, as the counter "ratio", the best time of the first over the best of the second,
+/// beside the most it may be as "bound". Taking the best of each keeps out what other work on the machine costs.
 template <class Job, class Yardstick>
-void measureRatio(benchmark::State& state, Job job, Yardstick yardstick) {
+void measureRatio(benchmark::State& state, double bound, Job job, Yardstick yardstick) {
     const auto secondsOf = [](auto& work) {
         const auto start = std::chrono::steady_clock::now();
         work();
@@ -20,5 +21,7 @@ void measureRatio(benchmark::State& state, Job job, Yardstick yardstick) {
         bestYardstick = std::min(bestYardstick, secondsOf(yardstick));
     }
     state.counters["ms"] = 1000 * bestJob;
+    state.counters["yardstick_ms"] = 1000 * bestYardstick;
     state.counters["ratio"] = bestJob / bestYardstick;
+    state.counters["bound"] = bound;
 }

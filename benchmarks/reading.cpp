@@ -137,7 +137,7 @@ void TenTimesTheStyles(benchmark::State& state, const Format& format) {
     };
     const std::string few = fileOf(100), many = fileOf(1000);
     measureRatio(
-        state, [&] { format.read(many); }, [&] { format.read(few); });
+        state, 15, [&] { format.read(many); }, [&] { format.read(few); });
     for (const std::string& path : {few, many}) std::filesystem::remove(path);
 }
 BENCHMARK_CAPTURE(TenTimesTheStyles, border_xml, kBorderXml)->Iterations(5);
