@@ -136,8 +136,12 @@ void TenTimesTheStyles(benchmark::State& state, const Format& format) {
         return path;
     };
     const std::string few = fileOf(100), many = fileOf(1000);
-    measureRatio(
-        state, 15, [&] { format.read(many); }, [&] { format.read(few); });
+    const auto reading = [&](const std::string& path) {
+        return [&format, path] {
+            if (format.read(path)) std::abort();
+        };
+    };
+    measureRatio(state, 15, reading(many), reading(few));
     for (const std::string& path : {few, many}) std::filesystem::remove(path);
 }
 BENCHMARK_CAPTURE(TenTimesTheStyles, border_xml, kBorderXml)->Iterations(5);
