@@ -8,6 +8,9 @@
 
 /// Runs two jobs by turns and reports, as the counter "ratio", the best time of the first over the best of the second,
 /// beside the most it may be as "bound". Taking the best of each keeps out what other work on the machine costs.
+///
+/// The order changes at every turn, so that each job also runs after itself: a small job that always followed a large
+/// one would pay for the memory the large one gave back.
 template <class Job, class Yardstick>
 void measureRatio(benchmark::State& state, double bound, Job job, Yardstick yardstick) {
     const auto secondsOf = [](auto& work) {
@@ -16,9 +19,12 @@ void measureRatio(benchmark::State& state, double bound, Job job, Yardstick yard
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     double bestJob = HUGE_VAL, bestYardstick = HUGE_VAL;
+    bool jobFirst = true;
     for (auto _ : state) {
-        bestJob = std::min(bestJob, secondsOf(job));
+        if (jobFirst) bestJob = std::min(bestJob, secondsOf(job));
         bestYardstick = std::min(bestYardstick, secondsOf(yardstick));
+        if (!jobFirst) bestJob = std::min(bestJob, secondsOf(job));
+        jobFirst = !jobFirst;
     }
     state.counters["ms"] = 1000 * bestJob;
     state.counters["yardstick_ms"] = 1000 * bestYardstick;
