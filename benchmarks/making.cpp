@@ -106,7 +106,7 @@ void run(std::vector<std::string> words) {
 /// is started from a small one of our own.
 double peakOf(std::vector<std::string> words) {
     words.insert(words.begin(), ORVEN_PEAK_MEMORY);
-    const std::string report = std::filesystem::temp_directory_path() / "orven-benchmark-peak.txt";
+    const std::string report = scratchPath("peak.txt");
     words.insert(words.begin() + 1, report);
     run(words);
     FILE* file = std::fopen(report.c_str(), "r");
@@ -119,7 +119,7 @@ double peakOf(std::vector<std::string> words) {
 
 void DrawChartAgainstBareProgram(benchmark::State& state) {
     const Harbour sample;
-    const std::string output = std::filesystem::temp_directory_path() / "orven-benchmark.pdf";
+    const std::string output = scratchPath("harbour.pdf");
     const std::vector<std::string> drawChart = {ORVEN_DRAW_CHART, kCharts + "harbour.xml", output,
                                                 kCharts + "borders.bsd:Harbour"};
     const std::vector<std::string> bare = {ORVEN_BARE_PDF, output, std::to_string(sample.drawn.lines),

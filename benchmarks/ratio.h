@@ -2,9 +2,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <string>
+
+/// A path for a scratch file of this run, which runs side by side don't share.
+inline std::string scratchPath(const std::string& name) {
+    return std::filesystem::temp_directory_path() / ("orven-benchmark-" + std::to_string(getpid()) + "-" + name);
+}
 
 /// Runs two jobs by turns and reports, as the counter "ratio", the best time of the first over the best of the second,
 /// beside the most it may be as "bound". Taking the best of each keeps out what other work on the machine costs.

@@ -130,8 +130,7 @@ void TenTimesTheStyles(benchmark::State& state, const Format& format) {
     const auto fileOf = [&](int count) {
         Names names;
         for (int i = 0; i < count; ++i) names.push_back("Style" + std::to_string(i));
-        const std::string path =
-            std::filesystem::temp_directory_path() / ("orven-benchmark-" + std::to_string(count) + format.extension);
+        const std::string path = scratchPath(std::to_string(count) + format.extension);
         if (format.write(names, path) || format.read(path)) std::abort();
         return path;
     };
