@@ -313,7 +313,8 @@ TEST(LegacyStyleFile, ReadsEveryKindOfLineEndAndSkipsOverLongLines) {
 
     EXPECT_EQ(openText("#ORVENGeogBorderStyleFile2.3#")->status, status::kNotAStyleFile);
 
-    const auto windows = openText("#ORVENGeogBorderStyleFile2.3#\r\n[Style]\r\n\r\n Name = Crlf \r\n[Style]\nName=Next\n\n");
+    const auto windows =
+        openText("#ORVENGeogBorderStyleFile2.3#\r\n[Style]\r\n\r\n Name = Crlf \r\n[Style]\nName=Next\n\n");
     ASSERT_EQ(windows->status, 0);
     ASSERT_EQ(windows->styles.size(), 2u);
     EXPECT_EQ(windows->styles.front()->getName().utf8(), "Crlf");
@@ -321,8 +322,9 @@ TEST(LegacyStyleFile, ReadsEveryKindOfLineEndAndSkipsOverLongLines) {
 }
 
 TEST(LegacyStyleFile, PutsALaterStyleOfTheSameNameInTheEarlierOnesPlace) {
-    const auto opened = openText("#ORVENGeogBorderStyleFile2.3#\n[Style]\nName=A\n<Scope>\nMinScale=100\n"
-                                 "[Style]\nName=B\n[Style]\nName=A\n<Scope>\nMinScale=200\n");
+    const auto opened = openText(
+        "#ORVENGeogBorderStyleFile2.3#\n[Style]\nName=A\n<Scope>\nMinScale=100\n"
+        "[Style]\nName=B\n[Style]\nName=A\n<Scope>\nMinScale=200\n");
     ASSERT_EQ(opened->status, 0);
     ASSERT_EQ(opened->styles.size(), 2u);
     EXPECT_EQ(opened->styles.front()->getName().utf8(), "A");
