@@ -143,12 +143,12 @@ void TenTimesTheStyles(benchmark::State& state, const Format& format) {
     measureRatio(state, 15, reading(many), reading(few));
     for (const std::string& path : {few, many}) std::filesystem::remove(path);
 }
-BENCHMARK_CAPTURE(TenTimesTheStyles, border_xml, kBorderXml)->Iterations(5);
-BENCHMARK_CAPTURE(TenTimesTheStyles, border_legacy, kBorderLegacy)->Iterations(5);
-BENCHMARK_CAPTURE(TenTimesTheStyles, grid_xml, kGridXml)->Iterations(5);
-BENCHMARK_CAPTURE(TenTimesTheStyles, grid_legacy, kGridLegacy)->Iterations(5);
-BENCHMARK_CAPTURE(TenTimesTheStyles, scalebar_xml, kScaleBarXml)->Iterations(5);
-BENCHMARK_CAPTURE(TenTimesTheStyles, scalebar_legacy, kScaleBarLegacy)->Iterations(5);
-BENCHMARK_CAPTURE(TenTimesTheStyles, subgrad, kSubGrad)->Iterations(5);
+BENCHMARK_CAPTURE(TenTimesTheStyles, border_xml, kBorderXml)->Iterations(10);
+BENCHMARK_CAPTURE(TenTimesTheStyles, border_legacy, kBorderLegacy)->Iterations(10);
+BENCHMARK_CAPTURE(TenTimesTheStyles, grid_xml, kGridXml)->Iterations(10);
+BENCHMARK_CAPTURE(TenTimesTheStyles, grid_legacy, kGridLegacy)->Iterations(10);
+BENCHMARK_CAPTURE(TenTimesTheStyles, scalebar_xml, kScaleBarXml)->Iterations(10);
+BENCHMARK_CAPTURE(TenTimesTheStyles, scalebar_legacy, kScaleBarLegacy)->Iterations(10);
+BENCHMARK_CAPTURE(TenTimesTheStyles, subgrad, kSubGrad)->Iterations(10);
 
 }  // namespace
