@@ -129,6 +129,8 @@ void DrawChartAgainstBareProgram(benchmark::State& state) {
     state.counters["MiB"] = peakOf(drawChart);
     state.counters["MiB_bound"] = 40;
     state.counters["yardstick_MiB"] = peakOf(bare);
+    state.counters["lines"] = double(sample.drawn.lines);
+    state.counters["texts"] = double(sample.drawn.texts);
     std::filesystem::remove(output);
 }
 BENCHMARK(DrawChartAgainstBareProgram)->Iterations(40);
