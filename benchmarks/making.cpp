@@ -198,36 +198,55 @@ BENCHMARK_CAPTURE(TenTimesThe, pecks_conic, pecks, kConic);
 BENCHMARK_CAPTURE(TenTimesThe, labels_mercator, labels, kHarbour);
 BENCHMARK_CAPTURE(TenTimesThe, labels_conic, labels, kConic);
 
-void TenTimesTheCrosses(benchmark::State& state, Measured measured) {
+/// What a grid makes that is measured, and how many of it there are.
+using GridCount = size_t (*)(const ORVENGeographicGrid& grid);
+
+size_t crossArms(const ORVENGeographicGrid& grid) {
+    ORVENGeographicGrid::OwnedLines arms;
+    ORVENPen pen;
+    if (grid.getCrosses(arms, pen)) std::abort();
+    return arms.size();
+}
+
+size_t labelsOf(const ORVENGeographicGrid& grid) {
+    ORVENGeographicGrid::OwnedLabels lists[4];
+    if (grid.getLabels(lists)) std::abort();
+    size_t count = 0;
+    for (const auto& list : lists) count += list.size();
+    return count;
+}
+
+/// Crosses fill the chart, so ten times as many take a tenth of the interval one way; labels line the edges, so they
+/// take it both ways. `lines` is how many lines each way the sparse grid has.
+void TenTimesTheGrid(benchmark::State& state, GridCount count, bool bothWays, double lines, Measured measured) {
     const SampleChart chart(measured.startupFile);
     const ORVENCover& cover = *chart.map->getCover();
-    // Some tens of crosses each way on the sparse grid.
-    const double yInterval = (cover.getMaxY() - cover.getMinY()) / 30;
-    const auto crosses = [&](double xInterval) {
+    const double sparseX = (cover.getMaxX() - cover.getMinX()) / lines;
+    const double sparseY = (cover.getMaxY() - cover.getMinY()) / lines;
+    const auto make = [&](double density) {
         using Attributes = ORVENGeographicGridDisplayAttributes;
         Attributes style;
         style.setGridNeatlineXY(chart.neatline);
         style.setCorners(cover.getMaxY(), cover.getMinY(), cover.getMaxX(), cover.getMinX());
-        style.setInterval(Attributes::DIRECTION_TYPE(0), xInterval);
-        style.setInterval(Attributes::DIRECTION_TYPE(1), yInterval);
+        style.setInterval(Attributes::X, sparseX / density);
+        style.setInterval(Attributes::Y, bothWays ? sparseY / density : sparseY);
         style.setCrossTicks(true);
         style.enableCrosses(true);
         long status = 0;
-        ORVENGeographicGrid::OwnedLines arms;
-        ORVENPen pen;
         const auto grid = ORVENGeographicGrid::create(*chart.map, cover, ORVENTextualAttributes(), &style, status);
-        if (!grid || status || grid->getCrosses(arms, pen)) std::abort();
-        return double(arms.size());
+        if (!grid || status) std::abort();
+        return double(count(*grid));
     };
-    const double sparseX = (cover.getMaxX() - cover.getMinX()) / 30;
-    const double few = crosses(sparseX), many = crosses(sparseX / 10);
+    const double few = make(1), many = make(10);
     if (few == 0 || many < 9 * few) std::abort();
     measureRatio(
-        state, 12, [&] { crosses(sparseX / 10); }, [&] { crosses(sparseX); });
+        state, 12, [&] { make(10); }, [&] { make(1); });
     state.counters["items"] = few;
     state.counters["times"] = many / few;
 }
-BENCHMARK_CAPTURE(TenTimesTheCrosses, mercator, kHarbour);
-BENCHMARK_CAPTURE(TenTimesTheCrosses, conic, kConic);
+BENCHMARK_CAPTURE(TenTimesTheGrid, crosses_mercator, crossArms, false, 30, kHarbour);
+BENCHMARK_CAPTURE(TenTimesTheGrid, crosses_conic, crossArms, false, 30, kConic);
+BENCHMARK_CAPTURE(TenTimesTheGrid, labels_mercator, labelsOf, true, 10, kHarbour);
+BENCHMARK_CAPTURE(TenTimesTheGrid, labels_conic, labelsOf, true, 10, kConic);
 
 }  // namespace
