@@ -130,22 +130,25 @@ void TenTimesTheStyles(benchmark::State& state, const Format& format) {
     const auto fileOf = [&](int count) {
         Names names;
         for (int i = 0; i < count; ++i) names.push_back("Style" + std::to_string(i));
-        const std::string path =
-            std::filesystem::temp_directory_path() / ("orven-benchmark-" + std::to_string(count) + format.extension);
+        const std::string path = scratchPath(std::to_string(count) + format.extension);
         if (format.write(names, path) || format.read(path)) std::abort();
         return path;
     };
     const std::string few = fileOf(100), many = fileOf(1000);
-    measureRatio(
-        state, [&] { format.read(many); }, [&] { format.read(few); });
+    const auto reading = [&](const std::string& path) {
+        return [&format, path] {
+            if (format.read(path)) std::abort();
+        };
+    };
+    measureRatio(state, 15, reading(many), reading(few));
     for (const std::string& path : {few, many}) std::filesystem::remove(path);
 }
-BENCHMARK_CAPTURE(TenTimesTheStyles, border_xml, kBorderXml)->Iterations(5);
-BENCHMARK_CAPTURE(TenTimesTheStyles, border_legacy, kBorderLegacy)->Iterations(5);
-BENCHMARK_CAPTURE(TenTimesTheStyles, grid_xml, kGridXml)->Iterations(5);
-BENCHMARK_CAPTURE(TenTimesTheStyles, grid_legacy, kGridLegacy)->Iterations(5);
-BENCHMARK_CAPTURE(TenTimesTheStyles, scalebar_xml, kScaleBarXml)->Iterations(5);
-BENCHMARK_CAPTURE(TenTimesTheStyles, scalebar_legacy, kScaleBarLegacy)->Iterations(5);
-BENCHMARK_CAPTURE(TenTimesTheStyles, subgrad, kSubGrad)->Iterations(5);
+BENCHMARK_CAPTURE(TenTimesTheStyles, border_xml, kBorderXml)->Iterations(10);
+BENCHMARK_CAPTURE(TenTimesTheStyles, border_legacy, kBorderLegacy)->Iterations(10);
+BENCHMARK_CAPTURE(TenTimesTheStyles, grid_xml, kGridXml)->Iterations(10);
+BENCHMARK_CAPTURE(TenTimesTheStyles, grid_legacy, kGridLegacy)->Iterations(10);
+BENCHMARK_CAPTURE(TenTimesTheStyles, scalebar_xml, kScaleBarXml)->Iterations(10);
+BENCHMARK_CAPTURE(TenTimesTheStyles, scalebar_legacy, kScaleBarLegacy)->Iterations(10);
+BENCHMARK_CAPTURE(TenTimesTheStyles, subgrad, kSubGrad)->Iterations(10);
 
 }  // namespace

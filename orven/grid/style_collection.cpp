@@ -5,6 +5,11 @@ long ORVENGeogGridStyleCol::addStyle(const ORVENGeographicGridDisplayAttributes&
     return orven::status::kOk;
 }
 
+long ORVENGeogGridStyleCol::addStyles(orven::OwningList<ORVENGeographicGridDisplayAttributes> styles) {
+    styles_.putAll(std::move(styles));
+    return orven::status::kOk;
+}
+
 long ORVENGeogGridStyleCol::addStyles(const StyleList& styles) {
     for (const ORVENGeographicGridDisplayAttributes* style : styles) {
         if (style) addStyle(*style);

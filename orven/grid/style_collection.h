@@ -14,6 +14,8 @@ public:
     long addStyle(const ORVENGeographicGridDisplayAttributes& style);
     long addStyles(const ORVENGeogGridStyleCol& other) { return addStyles(other.getStyles()); }
     long addStyles(const StyleList& styles);
+    /// Takes the styles as they are, each as `addStyle` would, in time proportional to their number.
+    long addStyles(orven::OwningList<ORVENGeographicGridDisplayAttributes> styles);
     /// The first style of that style's name goes, if there is one. Returns 0.
     long removeStyle(const ORVENGeographicGridDisplayAttributes& style);
     /// Null for an empty name or one that no style has. Valid until that style is removed, replaced or cleared.

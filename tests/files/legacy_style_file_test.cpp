@@ -326,7 +326,7 @@ LatLimit=80-00-00.0S
     EXPECT_NE(opened->log.find(message), std::string::npos) << opened->log;
 }
 
-TEST(LegacyStyleFile, ReadsALastLineWithoutALineEndAndSkipsOverLongLines) {
+TEST(LegacyStyleFile, ReadsEveryKindOfLineEndAndSkipsOverLongLines) {
     const std::string longLine = " Junk=" + std::string(300, 'x') + "\n";
     const auto opened = openText("#ORVENGeogBorderStyleFile2.3#\n[Style]\n" + longLine + "Name=Last");
     ASSERT_EQ(opened->status, 0);
@@ -337,6 +337,24 @@ TEST(LegacyStyleFile, ReadsALastLineWithoutALineEndAndSkipsOverLongLines) {
     EXPECT_EQ(opened->log.find(message), opened->log.rfind(message)) << "once only";
 
     EXPECT_EQ(openText("#ORVENGeogBorderStyleFile2.3#")->status, status::kNotAStyleFile);
+
+    const auto windows =
+        openText("#ORVENGeogBorderStyleFile2.3#\r\n[Style]\r\n\r\n Name = Crlf \r\n[Style]\nName=Next\n\n");
+    ASSERT_EQ(windows->status, 0);
+    ASSERT_EQ(windows->styles.size(), 2u);
+    EXPECT_EQ(windows->styles.front()->getName().utf8(), "Crlf");
+    EXPECT_EQ(windows->styles.back()->getName().utf8(), "Next");
+}
+
+TEST(LegacyStyleFile, PutsALaterStyleOfTheSameNameInTheEarlierOnesPlace) {
+    const auto opened = openText(
+        "#ORVENGeogBorderStyleFile2.3#\n[Style]\nName=A\n<Scope>\nMinScale=100\n"
+        "[Style]\nName=B\n[Style]\nName=A\n<Scope>\nMinScale=200\n");
+    ASSERT_EQ(opened->status, 0);
+    ASSERT_EQ(opened->styles.size(), 2u);
+    EXPECT_EQ(opened->styles.front()->getName().utf8(), "A");
+    EXPECT_EQ(opened->styles.back()->getName().utf8(), "B");
+    EXPECT_EQ(opened->styles.front()->getStyleScope().getLargestScale(), 200);
 }
 
 TEST(LegacyStyleFile, RefusesWhatIsNoStyleFile) {

@@ -216,6 +216,13 @@ TEST_F(GridStyleFile, KeepsOneStyleOfEachName) {
     EXPECT_EQ(file.getStyleNames(names.items()), 4);
 }
 
+TEST_F(GridStyleFile, KeepsTheStylesReadBeforeOneThatFails) {
+    const std::string xml = contentsOf(save({fullStyle("A", 1000), fullStyle("B", 2000), fullStyle("C", 3000)}));
+    EXPECT_NE(file.open(folder.write("broken.grd", replaced(xml, "<StyleName>C</StyleName>", "")), isReadOnly), 0);
+    ASSERT_EQ(file.getStyles().getNumOfStyles(), 2);
+    EXPECT_EQ(file.getStyles().getStyles().back()->getName().utf8(), "B");
+}
+
 TEST_F(GridStyleFile, OfNoStylesHoldsItsVersionAndSymbolsOnly) {
     const std::string xml = contentsOf(save({}));
     EXPECT_NE(xml.find("<Version>4.1</Version>"), xml.npos);

@@ -40,7 +40,7 @@ TEST(Reading, DoesNotWaitForAPipe) {
 
 TEST(Xml, GivesEveryTextBackUnchangedAndInOrder) {
     const TempFolder folder;
-    const std::vector<ORVENUString> texts{" ", "", "a < b & \"c\" &amp;", "5°\r\n\t"};
+    const std::vector<ORVENUString> texts{" ", "", "a < b & \"c\" &amp;", "5°\r\n\t", "\n\t "};
     ORVENXMLDocument document;
     ASSERT_EQ(document.newDocument("1.0", "Root", "A title"), 0);
     _xmlNode* first = document.addChild(document.getRoot(), "Other");
@@ -61,6 +61,15 @@ TEST(Xml, GivesEveryTextBackUnchangedAndInOrder) {
 
     document.addSibling(first, "Item", "bell\a");
     EXPECT_NE(document.saveDocument(folder.path("a.xml")), 0) << "it could not be read back";
+}
+
+TEST(Xml, KeepsBlankValuesInAFileIndentedByHand) {
+    const TempFolder folder;
+    const ORVENXMLDocument read(folder.write("a.xml", "<r>\n  <Item> </Item>\n  <Item>\n  </Item>\n  <Item/>\n</r>\n"));
+    std::vector<ORVENUString> found;
+    for (const _xmlNode* node = read.getRoot(); (node = read.getNextSibling(node, "Item"));)
+        found.push_back(read.getContents(node));
+    EXPECT_EQ(found, (std::vector<ORVENUString>{" ", "\n  ", ""}));
 }
 
 TEST(Xml, LoadsNoExternalEntityAndPrintsNothing) {

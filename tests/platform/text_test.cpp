@@ -80,6 +80,26 @@ TEST(CairoCanvas, WritesAPageThatFitsTheDrawingAtItsTrueSize) {
     EXPECT_FALSE(std::filesystem::exists(folder.path("a.gif")));
 }
 
+TEST(CairoCanvas, DrawsEveryLineOfOnePenApartAndClosesItsRings) {
+    const TempFolder folder;
+    CairoCanvas canvas({.unitsPerMM = 1, .angle = 0, .margin = 1, .dotsPerInch = 100});
+    const ORVENPen pen;
+    for (const Polyline& line : {Polyline{{0, 0}, {10, 0}}, Polyline{{0, 5}, {10, 5}},
+                                 Polyline{{20, 0}, {30, 0}, {30, 10}, {20, 10}, {20, 0}}})
+        ASSERT_EQ(canvas.drawLine(line, pen), 0);
+    ASSERT_EQ(canvas.save(folder.path("a.svg")), 0);
+    const std::string svg = contentsOf(folder.path("a.svg"));
+    const auto count = [&](const std::string& word) {
+        size_t found = 0;
+        for (size_t at = svg.find(word); at != svg.npos; at = svg.find(word, at + 1)) ++found;
+        return found;
+    };
+    // Each line starts on its own, nothing joins one to the next, and only the ring is closed, by its last side.
+    EXPECT_GE(count("M "), 3u);
+    EXPECT_EQ(count("L "), 5u);
+    EXPECT_EQ(count("Z"), 1u);
+}
+
 TEST(Colours, ConvertToScreenColours) {
     using RGB = std::array<double, 3>;
     EXPECT_EQ(ORVENHLSColour(120, 25, 100).toRGB(), (RGB{0, 0.5, 0}));

@@ -206,6 +206,7 @@ long ORVENGeogBorderStyleFile::loadStyles(std::istream& stream) {
     ORVENGeogStandardBorderStyle standard;
     ORVENGeogStripBorderStyle strip;
     ORVENGeogArcticBorderStyle arctic;
+    OwningList<ORVENGeogBorderStyle> read;
 
     filePosition section;
     seekAfterSection(stream, section, filePosition{}, "Style");
@@ -233,10 +234,11 @@ long ORVENGeogBorderStyleFile::loadStyles(std::istream& stream) {
             } else {
                 say("Failed to load Scope\n");
             }
-            styles_.addStyle(*style);
+            read.add(ORVENType<ORVENGeogBorderStyle>(style->newCopy()));
         }
         seekAfterSection(stream, section, section, "Style");
     }
+    styles_.addStyles(std::move(read));
     return status::kOk;
 }
 

@@ -5,6 +5,7 @@
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "orven/files/border_style_file.h"
 #include "orven/files/legacy/tokenizer.h"
@@ -40,20 +41,13 @@ struct RawLine {
     bool isEnded = false;
 };
 
+/// False at the end of the stream, where there is no line left.
 bool readRawLine(std::istream& stream, RawLine& line) {
-    line = {};
-    char c = 0;
-    bool any = false;
-    while (stream.get(c)) {
-        any = true;
-        if (c == '\n') {
-            line.isEnded = true;
-            break;
-        }
-        line.text.push_back(c);
-    }
+    // A line that the end of the stream ends leaves the stream at its end; one that a line feed ends does not.
+    if (!std::getline(stream, line.text)) return false;
+    line.isEnded = !stream.eof();
     if (!line.text.empty() && line.text.back() == '\r') line.text.pop_back();
-    return any;
+    return true;
 }
 
 /// The whole, decimal number at the start of the text, as "%ld" reads it.

@@ -108,6 +108,7 @@ long ORVENGeogGridFactory21::open(const ORVENUString& path, bool&) {
     version_ = known->version;
 
     styles_.clear();
+    Reading reading(styles_);
     Attributes style;
     while (!elements.isAtEnd()) {
         const _xmlNode* name = elements.take("StyleName");
@@ -130,7 +131,7 @@ long ORVENGeogGridFactory21::open(const ORVENUString& path, bool&) {
             if (!scope) return status::kNoGridScope;
             if ((result = parseScope(*tree, scope, style))) return result;
         }
-        styles_.addStyle(style);
+        reading.add(style);
     }
     return status::kOk;
 }

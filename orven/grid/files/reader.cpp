@@ -73,6 +73,7 @@ long ORVENGeogGridFactory::readFormat2_2(const ORVENUString& path) {
     if (version_ > kSupportedVersion) return status::kBadGridVersion;
 
     styles_.clear();
+    Reading reading(styles_);
     Attributes style;
     _xmlNode* styleElement = document.getFirstChild(root, "Style");
     if (!styleElement) return status::kBadVersion;
@@ -102,7 +103,7 @@ long ORVENGeogGridFactory::readFormat2_2(const ORVENUString& path) {
         const double scopeLayout = version_ >= kFirstWithNewScope ? 1.0 : 0.0;
         if ((result = readScopeDefinition(document, *styleElement, scope, scopeLayout))) return result;
         style.setScope(scope);
-        styles_.addStyle(style);
+        reading.add(style);
     }
     return status::kOk;
 }

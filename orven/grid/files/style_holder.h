@@ -22,6 +22,22 @@ public:
     void setGridStyleCol(const ORVENGeogGridStyleCol& styles) { styles_ = styles; }
 
 protected:
+    /// Gathers the styles that a reader reads, and adds them all when the reading ends, however it ends: at once, as
+    /// a long file needs, and with all that was read before a failure, as one by one would.
+    class Reading {
+    public:
+        explicit Reading(ORVENGeogGridStyleCol& styles) : styles_(styles) {}
+        Reading(const Reading&) = delete;
+        Reading& operator=(const Reading&) = delete;
+        ~Reading() noexcept(false) { styles_.addStyles(std::move(read_)); }
+
+        void add(const Attributes& style) { read_.add(std::make_unique<Attributes>(style)); }
+
+    private:
+        ORVENGeogGridStyleCol& styles_;
+        OwningList<Attributes> read_;
+    };
+
     GridEdgeSync edgeOrder_;
     ORVENGeogGridStyleCol styles_;
 };

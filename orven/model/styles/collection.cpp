@@ -10,8 +10,10 @@ long ORVENGeogBorderStyleCol::addStyle(const ORVENGeogBorderStyle& style,
     return status::kOk;
 }
 
-long ORVENGeogBorderStyleCol::addStyles(const StyleList& styles) const {
-    styles_.putAll(OwningList(styles));
+long ORVENGeogBorderStyleCol::addStyles(const StyleList& styles) const { return addStyles(OwningList(styles)); }
+
+long ORVENGeogBorderStyleCol::addStyles(OwningList<ORVENGeogBorderStyle> styles) const {
+    styles_.putAll(std::move(styles));
     return status::kOk;
 }
 

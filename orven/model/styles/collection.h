@@ -21,6 +21,8 @@ public:
     long addStyle(const ORVENGeogBorderStyle& style, const ORVENGeogBorderStyleScope* scope = nullptr) const;
     long addStyles(const ORVENGeogBorderStyleCol& other) const { return addStyles(other.getStyles()); }
     long addStyles(const StyleList& styles) const;
+    /// Takes the styles as they are, each as `addStyle` would, in time proportional to their number.
+    long addStyles(orven::OwningList<ORVENGeogBorderStyle> styles) const;
     /// Removes the first style with the same name, if there is one.
     long removeStyle(const ORVENGeogBorderStyle& style) const;
     /// False when a name is empty, the two are equal or no style has the old one. The new one may be in use already.

@@ -102,17 +102,20 @@ public:
         cairo_paint(cr());
     }
 
+    // One stroke of many sub-paths: a PDF or SVG surface pays for each operation against all that came before it.
+    // Each sub-path starts its own dashes, as a line of its own would.
     void operator()(const Strokes& strokes) {
         useNib(strokes.nib);
         size_t start = 0;
         for (const size_t end : strokes.ends) {
+            cairo_new_sub_path(cr());
             for (const Vector point : std::span(strokes.points).subspan(start, end - start)) {
                 cairo_line_to(cr(), toDevice(point).x, toDevice(point).y);
             }
             if (end - start > 3 && strokes.points[start] == strokes.points[end - 1]) cairo_close_path(cr());
-            cairo_stroke(cr());
             start = end;
         }
+        cairo_stroke(cr());
     }
 
     void operator()(GlyphRun run) {

@@ -97,7 +97,7 @@ long orven::loadXmlTree(const ORVENUString& path, XmlTree& tree) {
     parser->sax->ignorableWhitespace = parser->sax->characters;
     parser->options = 0;
     tree.reset(xmlCtxtReadMemory(parser.get(), bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
-                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOBLANKS));
     return tree ? status::kOk : status::kBadXml;
 }
 
