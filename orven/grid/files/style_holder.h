@@ -29,7 +29,7 @@ protected:
         explicit Reading(ORVENGeogGridStyleCol& styles) : styles_(styles) {}
         Reading(const Reading&) = delete;
         Reading& operator=(const Reading&) = delete;
-        ~Reading() noexcept(false) { styles_.addStyles(std::move(read_)); }
+        ~Reading() { styles_.addStyles(std::move(read_)); }
 
         void add(const Attributes& style) { read_.add(std::make_unique<Attributes>(style)); }
 
