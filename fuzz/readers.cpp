@@ -104,7 +104,9 @@ void borderLegacy(const std::string& path, const std::string& copy) {
 }
 
 long save(const ORVENGeogGridFactory& file, const std::string& path) { return file.save(path); }
-long save(const ORVENGeogGridFactory21& file, const std::string& path) { return LegacyGridWriterAccess::save(file, path); }
+long save(const ORVENGeogGridFactory21& file, const std::string& path) {
+    return LegacyGridWriterAccess::save(file, path);
+}
 
 template <class Factory>
 void grid(const std::string& path, const std::string& copy) {
