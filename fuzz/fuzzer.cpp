@@ -17,11 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         *std::find_if(all.begin(), all.end(), [](const auto& each) { return each.name == ORVEN_READER; });
 
     // The readers take a path, and some go by its extension.
-    const auto path =
-        std::filesystem::temp_directory_path() / ("orven-fuzz-" + std::to_string(getpid()) + reader.extension);
+    const auto stem = std::filesystem::temp_directory_path() / ("orven-fuzz-" + std::to_string(getpid()));
+    const auto path = stem.string() + reader.extension, copy = stem.string() + "-copy" + reader.extension;
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    reader.exercise(path);
+    reader.exercise(path, copy);
     std::filesystem::remove(path);
+    std::filesystem::remove(copy);
     return 0;
 }

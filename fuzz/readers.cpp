@@ -14,6 +14,11 @@
 #include "orven/subgrad/definition_factory.h"
 #include "orven/subgrad/drawing_tool.h"
 
+/// The legacy grid writer is private to the library.
+struct orven::LegacyGridWriterAccess {
+    static long save(const ORVENGeogGridFactory21& file, const std::string& path) { return file.save(path); }
+};
+
 namespace orven::fuzz {
 namespace {
 
@@ -75,27 +80,36 @@ ORVENArray<ORVENUString> keysOf(const Catalogue& catalogue) {
     return keys;
 }
 
-void borderXml(const std::string& path) {
+void borderXml(const std::string& path, const std::string& copy) {
     Sheet sheet = tinySheet();
     ORVENBorderDefinitionFactory catalogue;
     catalogue.open(path);
     for (const ORVENUString& key : keysOf(catalogue)) {
         if (ORVENType<ORVENGeogBorderStyle> style; !catalogue.getBorderDefinition(key, style)) sheet.drawBorder(*style);
     }
+    catalogue.writeBorderDefinitionFile(copy);
 }
 
-void borderLegacy(const std::string& path) {
+void borderLegacy(const std::string& path, const std::string& copy) {
     Sheet sheet = tinySheet();
     ORVENGeogBorderStyleFile file;
     ORVENUString log;
     bool isReadOnly = false;
     file.open(path, log, isReadOnly, false);
     for (const ORVENGeogBorderStyle* style : file.getStyles().getStyles()) sheet.drawBorder(*style);
-    ORVENGeogBorderStyleLocalFile().open(path, log, isReadOnly, false);
+    file.saveAs(copy, log);
+    ORVENGeogBorderStyleLocalFile local;
+    local.open(path, log, isReadOnly, false);
+    local.saveAs(copy, log);
+}
+
+long save(const ORVENGeogGridFactory& file, const std::string& path) { return file.save(path); }
+long save(const ORVENGeogGridFactory21& file, const std::string& path) {
+    return LegacyGridWriterAccess::save(file, path);
 }
 
 template <class Factory>
-void grid(const std::string& path) {
+void grid(const std::string& path, const std::string& copy) {
     Sheet sheet = tinySheet();
     Factory file;
     bool isReadOnly = false;
@@ -109,10 +123,18 @@ void grid(const std::string& path) {
             ORVENGeographicGrid::create(sheet.map, *sheet.map.getCover(), ORVENTextualAttributes(), &style, result)
                 .get());
     }
+    save(file, copy);
+}
+
+long save(const ORVENScaleBarXMLDefinitionFactory& catalogue, const std::string& path) {
+    return catalogue.writeScaleBarDefinitionFile(path);
+}
+long save(const ORVENScaleBarDefinitionFactory& catalogue, const std::string& path) {
+    return catalogue.writeScaleBarDefinitionFile(path.c_str());
 }
 
 template <class Factory>
-void scaleBar(const std::string& path) {
+void scaleBar(const std::string& path, const std::string& copy) {
     Sheet sheet = tinySheet();
     bool isReadOnly = false;
     const Factory catalogue(path, isReadOnly);
@@ -122,9 +144,10 @@ void scaleBar(const std::string& path) {
         sheet.draw<ORVENScaleBarRegularDrawingTool>(dynamic_cast<ORVENScaleBarRegular*>(bar.get()));
         sheet.draw<ORVENScaleBarSlidingDrawingTool>(dynamic_cast<ORVENScaleBarSliding*>(bar.get()));
     }
+    save(catalogue, copy);
 }
 
-void subGrad(const std::string& path) {
+void subGrad(const std::string& path, const std::string& copy) {
     Sheet sheet = tinySheet();
     bool isReadOnly = false;
     const SubGradDefinitionFactory catalogue(path, isReadOnly);
@@ -134,6 +157,7 @@ void subGrad(const std::string& path) {
                                        graduation);
         sheet.draw<ORVENSubGradDrawingTool>(graduation.get());
     }
+    catalogue.writeSubGradDefinitionFile(copy);
 }
 
 ORVENGeogStandardBorderStyle coarseStyle() {
@@ -152,9 +176,10 @@ ORVENGeogStandardBorderStyle coarseStyle() {
     return style;
 }
 
-void startup(const std::string& path) {
+void startup(const std::string& path, const std::string& copy) {
     ORVENLayoutComposerXmlCmdLine settings("");
     settings.read(path);
+    settings.save(copy);
     const auto alignment = settings.getChartAlignment(0.5);
     ORVENType<ORVENCoordSystem> system;
     Polyline lonLat;

@@ -432,6 +432,13 @@ TEST(LegacyStyleFile, RefusesToWriteWhatItCouldNotReadBack) {
         ORVENUString log;
         return file.saveAs(target, log);
     });
+    ORVENGeogBorderStyleLocalFile local;
+    local.addStyle(offDefaultStandardStyle(), nullptr);
+    local.setLastStyleName("Harbour");
+    expectFailedSavesLeaveTheFileWhole("local.bsd", [&](const std::string& target) {
+        ORVENUString log;
+        return local.saveAs(target, log);
+    });
 }
 
 TEST(LegacyStyleFile, SavesUnderItsDefaultName) {

@@ -30,7 +30,9 @@ void fill(XmlWriter& out, Write write) {
 /// The four edges of a style into "BorderEdges", each with its own writers of the label position and the digit runs.
 template <class WritePosition, class WriteRuns>
 void writeBorderEdges(XmlWriter& edges, const Attributes& style, WritePosition writePosition, WriteRuns writeRuns) {
-    for (const auto& [name, edge] : kEdges) {
+    for (const auto& [name, value] : kEdges) {
+        // A copy: clang 14 cannot capture a structured binding in a lambda.
+        const auto edge = value;
         XmlWriter edgeOut = edges.group(name);
         edgeOut.flag("Enabled", style.isAnnotateOn(edge));
         XmlWriter position = edgeOut.group("Position");
