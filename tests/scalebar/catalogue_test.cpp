@@ -78,11 +78,11 @@ TEST_F(ScaleBarCatalogues, ListsWhatSuitsAChart) {
 }
 
 TEST_F(ScaleBarCatalogues, KeepsABarsValuesButNoPointerToIt) {
-    RegularBar spec;
-    spec.angle = 20;
-    spec.pattern = ORVENScaleBarRegular::SIMPLE;
-    spec.units = unitsIn("nm");
-    auto bar = spec.create(chart.map);
+    RegularBar settings;
+    settings.angle = 20;
+    settings.pattern = ORVENScaleBarRegular::SIMPLE;
+    settings.units = unitsIn("nm");
+    auto bar = settings.create(chart.map);
     ASSERT_EQ(factory.addScaleBarDefinition("Harbour", bar.get()), 0);
     ASSERT_EQ(factory.addScaleBarDefinition("Empty", nullptr), status::kNotRegularOrSliding);
     bar.reset();
@@ -99,7 +99,7 @@ TEST_F(ScaleBarCatalogues, KeepsABarsValuesButNoPointerToIt) {
     }
 
     ORVENScaleBarDefinitionFactory legacy;
-    ASSERT_EQ(legacy.addScaleBarDefinition("Harbour", spec.create(chart.map).get()), 0);
+    ASSERT_EQ(legacy.addScaleBarDefinition("Harbour", settings.create(chart.map).get()), 0);
     const auto legacyRecord = legacy.getScaleBarDefinition("Harbour", status);
     EXPECT_EQ(legacyRecord->type, "REGULAR");
     EXPECT_EQ(legacyRecord->description, " ");

@@ -27,7 +27,7 @@ protected:
     }
 
     Chart chart{mercator(), 50'000, box(-0.1, -0.1, 0.1, 0.1)};
-    RegularBar spec;
+    RegularBar settings;
     long status = -1;
 };
 
@@ -37,8 +37,8 @@ Polyline turnedQuarter(Polyline line) {
 }
 
 TEST_F(ScaleBarDrawing, TurnsWhatItDrawsAndLeavesTheBarAsItIs) {
-    spec.angle = 90;
-    const auto bar = spec.create(chart.map);
+    settings.angle = 90;
+    const auto bar = settings.create(chart.map);
     const ORVENScaleBar::Lines stored = bar->getHorizontalGeom();
     const RecordingCanvas canvas = drawn(*bar);
     EXPECT_EQ(status, 0);
@@ -51,8 +51,8 @@ TEST_F(ScaleBarDrawing, TurnsWhatItDrawsAndLeavesTheBarAsItIs) {
 
 TEST_F(ScaleBarDrawing, HandsOutTurnedGeometryForNegativeAnglesToo) {
     for (const double angle : {30.0, -30.0}) {
-        spec.angle = angle;
-        const auto bar = spec.create(chart.map);
+        settings.angle = angle;
+        const auto bar = settings.create(chart.map);
         ORVENScaleBarRegular::LineGeometries lines;
         ORVENPen pen;
         ASSERT_EQ(bar->getHorizontalLineGeom(lines, pen), 0);
@@ -68,10 +68,10 @@ TEST_F(ScaleBarDrawing, HandsOutTurnedGeometryForNegativeAnglesToo) {
 }
 
 TEST_F(ScaleBarDrawing, ScalesLinePensToTheDisplayUnlessTheyAreOfConstantSize) {
-    spec.pen.setThicknessMM(0.5);
-    spec.dicingPen.setThicknessMM(0.3);
-    spec.pattern = ORVENScaleBarRegular::SIMPLE;
-    const auto bar = spec.create(chart.map);
+    settings.pen.setThicknessMM(0.5);
+    settings.dicingPen.setThicknessMM(0.3);
+    settings.pattern = ORVENScaleBarRegular::SIMPLE;
+    const auto bar = settings.create(chart.map);
     ORVENDisplayAttributes constant;
     constant.setConstantSize(true);
     const RecordingCanvas enlarged = drawn(*bar, nullptr, 25'000), fixed = drawn(*bar, &constant, 25'000);
@@ -82,9 +82,9 @@ TEST_F(ScaleBarDrawing, ScalesLinePensToTheDisplayUnlessTheyAreOfConstantSize) {
 }
 
 TEST_F(ScaleBarDrawing, WritesLabelsInTheSectionsPatternWithTheBarsSymbols) {
-    spec.major = section(ORVENScaleBarSection::MAJOR, 3, 1.5, 1.5);
-    spec.minor = section(ORVENScaleBarSection::MINOR, 1, 1, 1);
-    spec.units = unitsIn("nm");
+    settings.major = section(ORVENScaleBarSection::MAJOR, 3, 1.5, 1.5);
+    settings.minor = section(ORVENScaleBarSection::MINOR, 1, 1, 1);
+    settings.units = unitsIn("nm");
     const struct {
         short precision, trailingZeros;
         const char* separator;
@@ -96,22 +96,22 @@ TEST_F(ScaleBarDrawing, WritesLabelsInTheSectionsPatternWithTheBarsSymbols) {
                  {2, 2, ",", true, {"1,50nm", "3,00nm"}},
                  {4, 4, ".", false, {"1.5000", "3.0000"}}};
     for (const auto& [precision, trailingZeros, separator, appendUnits, texts] : cases) {
-        spec.major.setPrecision(precision);
-        spec.major.setTrailingZeros(trailingZeros);
-        spec.symbols.setDecimalSep(separator);
-        spec.appendUnits = appendUnits;
-        const auto bar = spec.create(chart.map);
+        settings.major.setPrecision(precision);
+        settings.major.setTrailingZeros(trailingZeros);
+        settings.symbols.setDecimalSep(separator);
+        settings.appendUnits = appendUnits;
+        const auto bar = settings.create(chart.map);
         const std::vector<std::string> written = drawn(*bar).texts();
         EXPECT_EQ(std::vector(written.end() - 4, written.end() - 2), texts) << precision << trailingZeros;
     }
 }
 
 TEST_F(ScaleBarDrawing, PutsTheMapScaleIntoItsCaption) {
-    spec.top.setLabel("Scale");
-    spec.scaleInCaption = ORVENScaleBar::TOP;
-    spec.bottom.enable(false);
-    spec.bottom.setLabelJust(static_cast<ORVENScaleBarLabel::Justification>(9));
-    const auto bar = spec.create(chart.map);
+    settings.top.setLabel("Scale");
+    settings.scaleInCaption = ORVENScaleBar::TOP;
+    settings.bottom.enable(false);
+    settings.bottom.setLabelJust(static_cast<ORVENScaleBarLabel::Justification>(9));
+    const auto bar = settings.create(chart.map);
     bar->setMapScale(50'000.25);
     const std::vector<std::string> texts = drawn(*bar).texts();
     EXPECT_EQ(status, 0) << "a disabled caption is not checked";
@@ -127,8 +127,8 @@ TEST_F(ScaleBarDrawing, PutsTheMapScaleIntoItsCaption) {
 }
 
 TEST_F(ScaleBarDrawing, StopsAtACaptionWithABadJustification) {
-    spec.top.setLabelJust(static_cast<ORVENScaleBarLabel::Justification>(9));
-    const auto bar = spec.create(chart.map);
+    settings.top.setLabelJust(static_cast<ORVENScaleBarLabel::Justification>(9));
+    const auto bar = settings.create(chart.map);
     EXPECT_TRUE(drawn(*bar).labels.empty());
     EXPECT_EQ(status, status::kBadTopCaptionJustification);
 
@@ -148,8 +148,8 @@ std::vector<std::array<double, 3>> dicingOf(const RecordingCanvas& canvas) {
 }
 
 TEST_F(ScaleBarDrawing, DicesEveryOtherIntervalFromItsPhase) {
-    spec.pattern = ORVENScaleBarRegular::SIMPLE;
-    const auto bar = spec.create(chart.map);
+    settings.pattern = ORVENScaleBarRegular::SIMPLE;
+    const auto bar = settings.create(chart.map);
     using Segments = std::vector<std::array<double, 3>>;
     // Major intervals 0, 2 and 4, from the zero at -2000; minor ones whose count from the end is even.
     EXPECT_EQ(dicingOf(drawn(*bar)), (Segments{{-2000, -1000, 0},
@@ -182,14 +182,14 @@ TEST_F(ScaleBarDrawing, DicesEveryOtherIntervalFromItsPhase) {
     bar->setMajor(major);
     bar->setMinor(minor);
     EXPECT_TRUE(dicingOf(drawn(*bar)).empty());
-    bar->setMajor(spec.major);
+    bar->setMajor(settings.major);
     bar->setPattern(ORVENScaleBarRegular::NONE);
     EXPECT_TRUE(dicingOf(drawn(*bar)).empty());
 }
 
 TEST_F(ScaleBarDrawing, HandsOutUnitLabelsOnlyWhenTheyAreEnabled) {
-    spec.units.enable(false);
-    const auto bar = spec.create(chart.map);
+    settings.units.enable(false);
+    const auto bar = settings.create(chart.map);
     ORVENSList<ORVENType<ORVENName>> labels;
     EXPECT_EQ(bar->getUnitLabels(labels), 0);
     EXPECT_TRUE(labels.empty());

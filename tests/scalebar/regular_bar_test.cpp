@@ -10,7 +10,7 @@ namespace {
 class RegularBars : public testing::Test {
 protected:
     Chart chart{mercator(), 50'000, box(-0.1, -0.1, 0.1, 0.1)};
-    RegularBar spec;
+    RegularBar settings;
 };
 
 std::vector<double> steps(double first, double step, int count) {
@@ -31,7 +31,7 @@ std::vector<double> xOf(const Polyline& points) {
 }
 
 TEST_F(RegularBars, LaysOutItsSectionsAroundTheZero) {
-    const auto bar = spec.create(chart.map);
+    const auto bar = settings.create(chart.map);
     EXPECT_NEAR(bar->getLength(), 6000, 1e-6);
     expectNear(feetOf(bar->getMinorGeom()), steps(-3000, 100, 11));
     expectNear(feetOf(bar->getMajorGeom()), steps(-1000, 1000, 5));
@@ -40,8 +40,8 @@ TEST_F(RegularBars, LaysOutItsSectionsAroundTheZero) {
     expectNear(bar->getMajorLabels(), {5000});
     expectNear(xOf(bar->getMajorLabelsPos()), {3000});
 
-    spec.minorPosition = false;
-    const auto mirrored = spec.create(chart.map);
+    settings.minorPosition = false;
+    const auto mirrored = settings.create(chart.map);
     expectNear(feetOf(mirrored->getMajorGeom()), steps(-3000, 1000, 5));
     expectNear(feetOf(mirrored->getMinorGeom()), steps(2000, 100, 11));
     expectNear(mirrored->getMajorLabels(), {0, 5000.0001});
@@ -51,7 +51,7 @@ TEST_F(RegularBars, LaysOutItsSectionsAroundTheZero) {
 }
 
 TEST_F(RegularBars, StandsBetweenItsLinesWithTicksOnTheLowerOne) {
-    const auto bar = spec.create(chart.map);
+    const auto bar = settings.create(chart.map);
     const double mm = chart.mm();
     const ORVENScaleBar::Lines& lines = bar->getHorizontalGeom();
     EXPECT_TRUE(isNear(lines[0], {{-3000, -mm}, {3000, -mm}}));
@@ -68,9 +68,9 @@ TEST_F(RegularBars, StandsBetweenItsLinesWithTicksOnTheLowerOne) {
 }
 
 TEST_F(RegularBars, MakesTicksLongAtMultiplesOfTheLongSpacingFromTheZero) {
-    spec.minor.setLongTickSpacing(500);
-    spec.major.setLongTickSpacing(2000);
-    const auto bar = spec.create(chart.map);
+    settings.minor.setLongTickSpacing(500);
+    settings.major.setLongTickSpacing(2000);
+    const auto bar = settings.create(chart.map);
     const auto longFeet = [&](const ORVENScaleBar::Lines& ticks) {
         std::vector<double> feet;
         for (const Polyline& tick : ticks) {
@@ -83,16 +83,16 @@ TEST_F(RegularBars, MakesTicksLongAtMultiplesOfTheLongSpacingFromTheZero) {
 }
 
 TEST_F(RegularBars, TakesTheFinerOfItsTwoSpacingsAndCountsNegativeOnesAsNone) {
-    spec.minor.setTickSpacing(0);
-    spec.minor.setLongTickSpacing(250);
-    spec.major.setTickSpacing(0);
-    const auto bar = spec.create(chart.map);
+    settings.minor.setTickSpacing(0);
+    settings.minor.setLongTickSpacing(250);
+    settings.major.setTickSpacing(0);
+    const auto bar = settings.create(chart.map);
     expectNear(feetOf(bar->getMinorGeom()), steps(-3000, 250, 5));
     EXPECT_TRUE(bar->getMajorGeom().empty());
 
-    spec.minor = section(ORVENScaleBarSection::MINOR, 1000, -100, -1000, -10);
-    spec.major = section(ORVENScaleBarSection::MAJOR, 5000, -1000, -5000);
-    const auto negative = spec.create(chart.map);
+    settings.minor = section(ORVENScaleBarSection::MINOR, 1000, -100, -1000, -10);
+    settings.major = section(ORVENScaleBarSection::MAJOR, 5000, -1000, -5000);
+    const auto negative = settings.create(chart.map);
     expectNear(feetOf(negative->getMinorGeom()), {-3000});
     EXPECT_TRUE(negative->getMajorGeom().empty());
     expectNear(negative->getMinorLabels(), {0});
@@ -102,13 +102,13 @@ TEST_F(RegularBars, RefusesMoreTicksOrLabelsThanTheLimit) {
     for (const auto& tooFine :
          {section(ORVENScaleBarSection::MINOR, 1000, 1e-4, 1000), section(ORVENScaleBarSection::MINOR, 1000, 100, 1e-4),
           section(ORVENScaleBarSection::MINOR, 1e300, 1, 1e300)}) {
-        spec.minor = tooFine;
+        settings.minor = tooFine;
         long status = 0;
-        EXPECT_FALSE(spec.create(chart.map, status));
+        EXPECT_FALSE(settings.create(chart.map, status));
         EXPECT_EQ(status, status::kTooManyPositions);
     }
-    spec.minor = section(ORVENScaleBarSection::MINOR, 1000, 100, 1000);
-    const auto bar = spec.create(chart.map);
+    settings.minor = section(ORVENScaleBarSection::MINOR, 1000, 100, 1000);
+    const auto bar = settings.create(chart.map);
     EXPECT_EQ(bar->setMinorSpacing(0), 0);
     ORVENScaleBarSection major = bar->getMajor();
     major.setTickSpacing(1e-5);
@@ -127,18 +127,18 @@ TEST(TrueLength, HoldsOnMercatorAtTheScalingLatitudeInEveryUnit) {
         return std::cos(phi) / std::sqrt(1 - e2 * std::sin(phi) * std::sin(phi));
     };
 
-    RegularBar spec;
-    spec.major = section(ORVENScaleBarSection::MAJOR, 2, 0.5, 1);
-    spec.minor = section(ORVENScaleBarSection::MINOR, 1, 0.1, 0.5);
+    RegularBar settings;
+    settings.major = section(ORVENScaleBarSection::MAJOR, 2, 0.5, 1);
+    settings.minor = section(ORVENScaleBarSection::MINOR, 1, 0.1, 0.5);
     const struct {
         const char* unit;
         double metres;
     } units[] = {{"m", 1}, {"km", 1000}, {"nm", 1852}, {"mi", 1609.344}, {"ft", 0.3048}};
     for (const auto& [unit, metres] : units) {
         for (const double latitude : {trueLatitude, 0.0, 43.0, 60.0, -75.0}) {
-            spec.units = unitsIn(unit);
-            spec.scalingLatitude = latitude;
-            const auto bar = spec.create(chart.map);
+            settings.units = unitsIn(unit);
+            settings.scalingLatitude = latitude;
+            const auto bar = settings.create(chart.map);
             const double drawnMM = bar->getLength() / chart.mm();
             const double groundMM = 3 * metres * 1000 / 50'000;
             const double factor = parallelRadius(trueLatitude) / parallelRadius(latitude);
@@ -150,19 +150,19 @@ TEST(TrueLength, HoldsOnMercatorAtTheScalingLatitudeInEveryUnit) {
 
 TEST(TrueLength, IsTheGroundLengthOffMercatorAndRefusesThePoleOnIt) {
     Chart conical(conic(5, 40, 46), 50'000, box(5, 43, 5.5, 43.3));
-    RegularBar spec;
-    spec.scalingLatitude = 90;
-    EXPECT_NEAR(spec.create(conical.map)->getLength() / conical.mm(), 6000 * 1000 / 50'000.0, 1e-9);
+    RegularBar settings;
+    settings.scalingLatitude = 90;
+    EXPECT_NEAR(settings.create(conical.map)->getLength() / conical.mm(), 6000 * 1000 / 50'000.0, 1e-9);
 
     Chart chart(mercator(5, 43), 50'000, box(5, 43, 5.5, 43.3));
     for (const double pole : {90.0, -90.0, 90.5, std::nan("")}) {
-        spec.scalingLatitude = pole;
+        settings.scalingLatitude = pole;
         long status = 0;
-        EXPECT_FALSE(spec.create(chart.map, status)) << pole;
+        EXPECT_FALSE(settings.create(chart.map, status)) << pole;
         EXPECT_EQ(status, status::kBadScalingLatitude) << pole;
     }
-    spec.scalingLatitude = 43;
-    const auto bar = spec.create(chart.map);
+    settings.scalingLatitude = 43;
+    const auto bar = settings.create(chart.map);
     const double length = bar->getLength();
     EXPECT_EQ(bar->setScalingLatitude(90, nullptr), status::kBadScalingLatitude);
     EXPECT_EQ(bar->getScalingLatitude(), 43);
@@ -172,7 +172,7 @@ TEST(TrueLength, IsTheGroundLengthOffMercatorAndRefusesThePoleOnIt) {
 }
 
 TEST_F(RegularBars, TurnsItsTicksTowardTheLabelsAndBack) {
-    const auto bar = spec.create(chart.map);
+    const auto bar = settings.create(chart.map);
     const ORVENScaleBar::Lines ticks = bar->getMinorGeom();
     const Polyline labels = bar->getMajorLabelsPos();
     EXPECT_EQ(bar->setLabelSide(ORVENScaleBar::NONE), status::kBadLabelSide);
@@ -188,7 +188,7 @@ TEST_F(RegularBars, TurnsItsTicksTowardTheLabelsAndBack) {
 }
 
 TEST_F(RegularBars, WidensAboutItsMiddle) {
-    const auto bar = spec.create(chart.map);
+    const auto bar = settings.create(chart.map);
     const double mm = chart.mm();
     EXPECT_EQ(bar->setWidth(2.0), 0);
     ASSERT_EQ(bar->setWidth(4.0), 0);
@@ -205,9 +205,9 @@ TEST_F(RegularBars, WidensAboutItsMiddle) {
 }
 
 TEST_F(RegularBars, MovesOnlyTheTicksOfTheLengthThatChanges) {
-    spec.minor.setLongTickSpacing(500);
-    spec.longTick = 3.0;
-    const auto bar = spec.create(chart.map);
+    settings.minor.setLongTickSpacing(500);
+    settings.longTick = 3.0;
+    const auto bar = settings.create(chart.map);
     const double mm = chart.mm(), foot = -mm;
     const double coverTop = bar->getCover()->getMaxY();
     EXPECT_NEAR(coverTop, foot + 3 * mm, 1e-6);
@@ -221,7 +221,7 @@ TEST_F(RegularBars, MovesOnlyTheTicksOfTheLengthThatChanges) {
 }
 
 TEST_F(RegularBars, FitsItsSectionsToADrawnLengthByDecades) {
-    const auto bar = spec.create(chart.map);
+    const auto bar = settings.create(chart.map);
     bar->setDrawLength(9500);
     EXPECT_EQ(bar->getMajor().getLength(), 8000);
     EXPECT_EQ(bar->getMinor().getLength(), 1000);
@@ -256,7 +256,7 @@ TEST(ScaleBarArithmetic, CountsWholeSpacingsWithinATolerance) {
 }
 
 TEST_F(RegularBars, WritesFractionsWithTheirCharacters) {
-    const auto bar = spec.create(chart.map);
+    const auto bar = settings.create(chart.map);
     const std::pair<const char*, const char*> cases[] = {
         {"2.5", "2½"}, {"0.25", "¼"}, {"1.333", "1⅓"}, {"3.875", "3⅞"}, {"2.4", "2.4"}, {"7", "7"}, {"1.3", "1.3"}};
     for (const auto& [given, expected] : cases) {
@@ -267,7 +267,7 @@ TEST_F(RegularBars, WritesFractionsWithTheirCharacters) {
 }
 
 TEST_F(RegularBars, HasCopiesThatPointAtThemselvesAndCannotBeTransformed) {
-    const auto bar = spec.create(chart.map);
+    const auto bar = settings.create(chart.map);
     long status = -1;
     const ORVENSpoType copy = bar->newCopy(status);
     EXPECT_EQ(status, 0);
@@ -283,7 +283,7 @@ TEST_F(RegularBars, HasCopiesThatPointAtThemselvesAndCannotBeTransformed) {
 }
 
 TEST_F(RegularBars, JustifiesItsCaptionsAgainstItsEnds) {
-    const auto bar = spec.create(chart.map);
+    const auto bar = settings.create(chart.map);
     ORVENScaleBarLabel caption = bar->getTopCaption();
     caption.setLabelPos({1, 2});
     EXPECT_EQ(caption.setJust(ORVENScaleBarLabel::RIGHT), 0);
@@ -297,8 +297,8 @@ TEST_F(RegularBars, JustifiesItsCaptionsAgainstItsEnds) {
     EXPECT_EQ(alone.getLabelPos(), (Point{1, 2}));
     EXPECT_EQ(alone.getLabel().utf8(), "Bottom Caption");
 
-    spec.top.setLabelJust(static_cast<ORVENScaleBarLabel::Justification>(7));
-    const auto badlyJustified = spec.create(chart.map);
+    settings.top.setLabelJust(static_cast<ORVENScaleBarLabel::Justification>(7));
+    const auto badlyJustified = settings.create(chart.map);
     EXPECT_EQ(badlyJustified->setUnits(ORVENUnitScaler(), 0, 0, 0, 0, 0), status::kBadTopCaptionJustification);
 }
 
