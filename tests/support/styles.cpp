@@ -42,6 +42,14 @@ ORVENGeogBorderTickDef tick(Values& values) {
     return def;
 }
 
+/// Strip and arctic styles have no neatline frames.
+ORVENGeogBorderNeatlineDef neatlineWithoutFrames(Values& values) {
+    ORVENGeogBorderNeatlineDef def;
+    setLine(def, values);
+    def.setNumOfFrames(0);
+    return def;
+}
+
 ORVENGeogBorderPicFrameDef picFrame(Values& values) {
     ORVENGeogBorderPicFrameDef def;
     setLine(def, values);
@@ -169,10 +177,7 @@ ORVENGeogStripBorderStyle offDefaultStripStyle() {
     Values values;
     ORVENGeogStripBorderStyle style;
     setCommon(style, "Small craft", values);
-    ORVENGeogBorderNeatlineDef neatline;
-    setLine(neatline, values);
-    neatline.setNumOfFrames(0);
-    style.setNeatlineDef(neatline);
+    style.setNeatlineDef(neatlineWithoutFrames(values));
 
     auto neatLabels = labels<ORVENGeogStripBorderNeatlineLabelDef>(values);
     neatLabels.setOffsetFromNeatline(values.length());
@@ -185,10 +190,7 @@ ORVENGeogArcticBorderStyle offDefaultArcticStyle() {
     Values values;
     ORVENGeogArcticBorderStyle style;
     setCommon(style, "Polar", values);
-    ORVENGeogBorderNeatlineDef neatline;
-    setLine(neatline, values);
-    neatline.setNumOfFrames(0);
-    style.setNeatlineDef(neatline);
+    style.setNeatlineDef(neatlineWithoutFrames(values));
     style.setHalfTickDef(tick(values));
     style.setFullTickDef(tick(values));
     style.setExtTickDef(tick(values));
