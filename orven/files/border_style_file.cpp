@@ -98,9 +98,10 @@ long ORVENGeogBorderStyleFile::open(const ORVENUString& fileName, ORVENUString& 
     return status::kOk;
 }
 
-long ORVENGeogBorderStyleFile::writeStyles(std::string& bytes) {
+long ORVENGeogBorderStyleFile::writeStyles(std::string& bytes, std::string_view parameters) {
     std::ostringstream stream;
     storeSignature(stream);
+    stream << parameters;
     if (const long result = storeStyles(stream)) return result;
     bytes = stream.str();
     return status::kOk;
@@ -284,10 +285,7 @@ long ORVENGeogBorderStyleLocalFile::saveAs(const ORVENUString& fileName, ORVENUS
         if (const long result = storeXYCorners(parameters)) return result;
         if (const long result = storeLastStyleName(parameters)) return result;
     }
-    std::string styles;
-    if (const long result = writeStyles(styles)) return result;
-    // The parameters stand behind the signature and before the styles.
-    const size_t signatureEnd = styles.find('\n') + 1;
-    styles.insert(signatureEnd, parameters.str());
-    return saveText(corrected, styles);
+    std::string bytes;
+    if (const long result = writeStyles(bytes, parameters.str())) return result;
+    return saveText(corrected, bytes);
 }

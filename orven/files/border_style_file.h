@@ -233,8 +233,8 @@ protected:
     /// The file name that `save` uses; empty when there is none.
     const ORVENUString& fileName() const { return fileName_; }
     void setFileName(const ORVENUString& name) { fileName_ = name; }
-    /// The signature and the styles.
-    long writeStyles(std::string& bytes);
+    /// The whole text of the file: the signature, then `parameters`, then the styles.
+    long writeStyles(std::string& bytes, std::string_view parameters = {});
     /// Saves `bytes` under the corrected name, after the trial open.
     long saveText(const ORVENUString& corrected, const std::string& bytes);
 
