@@ -140,7 +140,7 @@ const ORVENGeogBorderTickPatDef* ORVENGeogBorderStyleFile::findTickPattern(
 
 const ORVENGeogBorderStyleScope* ORVENGeogBorderStyleFile::getStyleScope(
     const ORVENUString& name, const ORVENSList<ORVENGeogBorderStyleScope*>& scopes) {
-    for (const ORVENGeogBorderStyleScope* scope : scopes) {
+    for (ORVENGeogBorderStyleScope* scope : scopes) {
         if (scope && scope->getStyleName() == name) return scope;
     }
     return nullptr;
