@@ -19,7 +19,7 @@ constexpr double kArcticCircle = 66 + 33 / 60.0 + 19.6 / 3600, kNorthOfTheCircle
 /// A polar chart's style with the ticking lines that the styler proposes and two special latitudes, in the texts that
 /// the library makes in the locale of the moment.
 ORVENGeogArcticBorderStyle polarStyleInTheLocaleOfTheMoment() {
-    const Chart chart(polar(90), 10e6, box(-40, 76, 40, 82));
+    const Chart chart(polar(90), 10e6, box(-10, 76, 50, 82));
     ORVENGeogArcticBorderStyle style;
     style.setName("Polar");
     EXPECT_EQ(ORVENGeogArcticBorderStyler::makeDefaultTickingLines(chart.system(), chart.corners, style), 0);
@@ -52,7 +52,8 @@ TEST(StyleFilesUnderADecimalComma, SaveTheLibrarysCoordinateTextsSoThatTheyReadB
     {
         const DecimalCommaLocale locale;
         ORVENGeogArcticBorderStyle style = polarStyleInTheLocaleOfTheMoment();
-        ASSERT_NE(textsOf(style.getTickingLineDef(LATITUDE))[1].find(','), std::string::npos);
+        for (const auto type : {LATITUDE, LONGITUDE})
+            ASSERT_NE(textsOf(style.getTickingLineDef(type))[1].find(','), std::string::npos);
         ASSERT_EQ(textsOf(style.getSpecialLatDef())[1], "66-33-19,8N");
 
         ORVENGeogBorderStyleFile legacy;
