@@ -20,8 +20,9 @@ public:
     /// Adds the file's styles to those already held; one of the same name is replaced in its place. `readOnly` tells
     /// whether the file can't also be written. On failure the object has no file name.
     virtual long open(const ORVENUString& fileName, ORVENUString& log, bool& readOnly, const bool& unused);
-    /// Writes every style to the corrected name. A failure gives its status and leaves the old file whole; the
-    /// object's own file name doesn't change.
+    /// Writes every style to the corrected name. A failure gives its status and leaves the old file whole, but for a
+    /// file in a folder where nothing may be made beside it: that one is written over in place once its whole text is
+    /// made, and only a write that fails part way can damage it. The object's own file name doesn't change.
     virtual long saveAs(const ORVENUString& fileName, ORVENUString& log);
     /// `saveAs` the file last opened, or "border1.bsf" (written as "border1.bsf.bsd") when there is none.
     long save(ORVENUString& log);
@@ -247,11 +248,14 @@ protected:
     /// Saves `bytes` under the corrected name, after the trial open.
     long saveText(const ORVENUString& corrected, const std::string& bytes);
 
-    /// Sets the log for the lifetime of a call, and forgets it at its end.
+    /// Sets the log for the lifetime of a call, and forgets it and what was being written at its end.
     class LogScope {
     public:
         LogScope(ORVENGeogBorderStyleFile& file, ORVENUString& log) : file_(file) { file_.log_ = &log; }
-        ~LogScope() { file_.log_ = nullptr; }
+        ~LogScope() {
+            file_.log_ = nullptr;
+            file_.writing_.clear();
+        }
         LogScope(const LogScope&) = delete;
         LogScope& operator=(const LogScope&) = delete;
 

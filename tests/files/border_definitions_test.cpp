@@ -186,8 +186,8 @@ TEST(BorderDefinitionFile, ForgivesAStandardLabelIntervalThatIsNoNumberButNotIts
         ASSERT_EQ(read.getBorderDefinition("Harbour, 1:12 500", style), 0);
         const auto& labels =
             dynamic_cast<const ORVENGeogStandardBorderStyle&>(*style).getNeatLabelDef(BORDER_ENUM::TOP);
-        const auto& expected = offDefaultStandardStyle().getNeatLabelDef(BORDER_ENUM::BOTTOM);
-        EXPECT_EQ(labels.getMargin(), expected.getMargin()) << item;
+        EXPECT_EQ(labels.getMargin(), offDefaultStandardStyle().getNeatLabelDef(BORDER_ENUM::BOTTOM).getMargin())
+            << item;
         EXPECT_EQ(labels.getInterval(BORDER_ENUM::LATITUDE) == defaults.getInterval(BORDER_ENUM::LATITUDE),
                   std::string(item) == "LatInterval")
             << "a bad interval keeps the default, the others are read";
