@@ -1,12 +1,7 @@
 #include "orven/files/border_style_file.h"
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <sstream>
 
 #include "orven/files/coordinate_text.h"
@@ -15,7 +10,6 @@
 #include "orven/platform/system/environment.h"
 
 using namespace orven;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -49,10 +43,7 @@ void ORVENGeogBorderStyleFile::getCorrectFileName(const ORVENUString& fileName, 
 bool ORVENGeogBorderStyleFile::exist(const ORVENUString& fileName) const {
     ORVENUString corrected;
     getCorrectFileName(fileName, corrected);
-    // A name with a zero in it would name another file than it seems to.
-    if (corrected.wide().find(L'\0') != std::wstring::npos) return false;
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(corrected.utf8(), ignored);
+    return isRegularFile(corrected);
 }
 
 long ORVENGeogBorderStyleFile::addStyle(const ORVENGeogBorderStyle& style, const ORVENGeogBorderStyleScope* scope) {
@@ -133,47 +124,10 @@ long ORVENGeogBorderStyleFile::writeStyles(std::string& bytes, std::string_view 
     return status::kOk;
 }
 
-namespace {
-
-long statusOf(FileCause cause) { return cause == FileCause::None ? status::kOk : status::kFileErrorBase + long(cause); }
-
-/// A file that may be written where nothing may be put beside it, so that it can't be replaced.
-bool isOnlyWritableInPlace(const ORVENUString& path) {
-    std::error_code error;
-    const fs::path target = fs::canonical(path.utf8(), error);
-    return !error && canReadAndWrite(path) &&
-           faccessat(AT_FDCWD, target.parent_path().c_str(), W_OK | X_OK, AT_EACCESS) != 0;
-}
-
-/// Writes the file over from its start and cuts it to its new length. A failure part way leaves it damaged, which is
-/// why every other save replaces the file whole.
-long saveInPlace(const ORVENUString& path, std::string_view bytes) {
-    rlimit limit{};
-    // A write beyond the limit would end the process.
-    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && bytes.size() > limit.rlim_cur) {
-        return statusOf(FileCause::DiskFull);
-    }
-    if (const FileCause cause = tryOpenFile(path, open_mode::kWrite); cause != FileCause::None) return statusOf(cause);
-    const int file = ::open(path.utf8().c_str(), O_WRONLY | O_CLOEXEC);
-    if (file < 0) return statusOf(FileCause::AccessDenied);
-    bool isWritten = true;
-    for (std::string_view rest = bytes; isWritten && !rest.empty();) {
-        const ssize_t written = write(file, rest.data(), rest.size());
-        isWritten = written >= 0 || errno == EINTR;
-        if (written > 0) rest.remove_prefix(static_cast<size_t>(written));
-    }
-    isWritten = isWritten && ftruncate(file, static_cast<off_t>(bytes.size())) == 0 && fsync(file) == 0;
-    const FileCause cause = errno == ENOSPC || errno == EDQUOT ? FileCause::DiskFull : FileCause::HardIo;
-    return close(file) == 0 && isWritten ? status::kOk : statusOf(cause);
-}
-
-}  // namespace
-
 long ORVENGeogBorderStyleFile::saveText(const ORVENUString& corrected, const std::string& bytes) {
     const bool existed = exist(corrected);
     return saveAfterTrialOpen(corrected, [&] {
-        const long result =
-            existed && isOnlyWritableInPlace(corrected) ? saveInPlace(corrected, bytes) : saveFile(corrected, bytes);
+        const long result = saveFile(corrected, bytes);
         if (result) say((existed ? "Failed to open " : "Failed to create ") + corrected);
         return result;
     });
