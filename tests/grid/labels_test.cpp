@@ -82,6 +82,14 @@ TEST(GridLabels, OfEveryPieceOfALineReadItsOwnCoordinate) {
     for (const auto edge : Attributes::kEdges) sheet.style.setDigitsRight(edge, 0);
     OwningLists<ORVENName, 4> labels;
     ASSERT_EQ(sheet.grid()->makeNeatlineLabelGeom(sheet.style, labels.lists(), ell), 0);
+    // Each of the five lines of either kind that meet the ell is one piece, labelled at both of its ends.
+    const std::vector<std::string> everyLine = {"0", "1000", "2000", "3000", "4000"};
+    for (size_t list = 0; list < 4; ++list) {
+        std::vector<std::string> texts;
+        for (const ORVENName* label : labels[list]) texts.push_back(label->getText().getString().utf8());
+        std::sort(texts.begin(), texts.end());
+        EXPECT_EQ(texts, everyLine) << list;
+    }
     for (const size_t list : {0, 2}) {
         for (const ORVENName* label : labels[list]) {
             const Reading reading(*label, GridSheet::kUnitsPerMM);
