@@ -162,7 +162,7 @@ public:
     /// The first and last positions of a walk of `step` from the first end of the baseline to the last, and the step
     /// signed the way from one to the other. With a cover they are the multiples of the step nearest the two ends on
     /// the baseline's side of each, the last beyond 180 degrees over the date line; without one they stay as they
-    /// are given. Fails for a baseline without points.
+    /// are given. With a cover, a baseline without points fails.
     long getFirstAndLastTicks(BORDER_ENUM::HEMISPHERE_TYPE type, const orven::Polyline& geographicPoints, long step,
                               long& first, long& last, long& signedStep) const;
     /// Appends a tick of that type at each position from `first` by `signedStep` as far as `last` that lies on the
