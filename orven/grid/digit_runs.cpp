@@ -51,7 +51,10 @@ void GridLabelDispAtt::setAttsDigitsList(const RunList& runs, long edge) { lists
 
 void GridLabelDispAtt::insertLabelAtt(RunList& list, ORVENType<LabelAtt> run) {
     // A run from a file may reach outside the positions that exist: it keeps those that do.
-    run->setStart(std::min(run->getStart(), LabelAtt::kTopPosition));
+    if (const long above = run->getStart() - LabelAtt::kTopPosition; above > 0) {
+        run->setStart(LabelAtt::kTopPosition);
+        run->setLen(run->getLen() - above);
+    }
     run->setLen(std::min(run->getLen(), run->getStart() + 1));
     if (run->getLen() <= 0) return;
     const long top = run->getStart(), bottom = run->getBottom();

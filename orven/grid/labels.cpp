@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "orven/grid/grid.h"
 #include "orven/model/ll_formatter.h"
 
@@ -7,16 +9,17 @@ namespace {
 
 using Attributes = ORVENGeographicGridDisplayAttributes;
 
-/// The most digits that the digit positions have room for, on either side of the decimal point.
-constexpr long kMostDigits = 9;
+/// The most digits that a coordinate has before its point, and the most that it has after it, written out exactly.
+constexpr long kMostWholeDigits = std::numeric_limits<double>::max_exponent10 + 1;
+constexpr long kMostDecimals = std::numeric_limits<double>::digits - std::numeric_limits<double>::min_exponent;
 
-/// The edge's digit counts, held to what a label has room for however a file sets them.
+/// The edge's digit counts, held to what a label's number can have however a file sets them.
 struct DigitCounts {
     long left, right;
 
     DigitCounts(const Attributes& attributes, Attributes::BORDER_EDGE edge)
-        : left(std::clamp(attributes.getDigitsLeft(edge), 0L, kMostDigits)),
-          right(std::clamp(attributes.getDigitsRight(edge), -left, kMostDigits)) {}
+        : left(std::clamp(attributes.getDigitsLeft(edge), 0L, kMostWholeDigits)),
+          right(std::clamp(attributes.getDigitsRight(edge), -kMostWholeDigits, kMostDecimals)) {}
 };
 
 /// The label's characters: the sign, if any, then the integer characters, then the fraction with its separator.
@@ -53,8 +56,9 @@ LabelText writeValue(double value, const Attributes& attributes, const DigitCoun
 
 /// Drops the leading integer characters beyond those that the edge keeps, and the trailing ones that it drops.
 void keepDigits(LabelText& text, const DigitCounts& counts, bool hasSeparators) {
+    // A separator stands before the third and the sixth digit, and beyond nine digits before every third.
     long kept = counts.left;
-    if (hasSeparators) kept += (counts.left >= 6) + (counts.left >= 3);
+    if (hasSeparators) kept += (counts.left >= 3) + (counts.left >= 6) + std::max(0L, (counts.left - 1) / 3 - 2);
     if (counts.right < 0) {
         const size_t dropped = std::min(text.whole.length(), static_cast<size_t>(-counts.right));
         text.whole.remove(text.whole.length() - dropped);

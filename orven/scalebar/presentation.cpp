@@ -1,10 +1,20 @@
 #include "orven/scalebar/presentation.h"
 
+#include <cmath>
+
 namespace orven::scalebar {
 namespace {
 
-/// Every label value but the first of its section carries this, so that no multiple falls short of itself.
-constexpr double kLabelNudge = 0.0001;
+/// Up to this many fraction digits the addition lies below half the last digit shown.
+constexpr size_t kDecimalsThatHideTheAddition = 3;
+
+/// What the label at `index` shows with `decimals` fraction digits. The addition lifts a value that binary arithmetic
+/// leaves just short of a half of the last digit; where it would show as a digit of its own, a tenth of the last digit
+/// lifts it in its place.
+double shownValue(const ORVENArray<double>& values, size_t index, size_t decimals) {
+    if (index == 0 || decimals <= kDecimalsThatHideTheAddition) return values[index];
+    return values[index] - ORVENScaleBarRegular::kLabelAddition + std::pow(10.0, -static_cast<double>(decimals + 1));
+}
 
 }  // namespace
 
@@ -46,10 +56,10 @@ ORVENUString captionText(const ORVENScaleBar& bar, const ORVENScaleBarLabel& cap
 
 ORVENUString sectionLabelText(const ORVENScaleBar& bar, const ORVENScaleBarSection& section,
                               const ORVENArray<double>& values, size_t index, const ORVENUString& pattern) {
-    // The nudge would show as a wrong digit with four decimals or more.
-    const double value = index > 0 ? values[index] - kLabelNudge : values[index];
+    const size_t point = pattern.find(".");
+    const size_t decimals = point == ORVENUString::npos ? 0 : pattern.length() - point - 1;
     ORVENUString text;
-    text.formatPattern(value, pattern);
+    text.formatPattern(shownValue(values, index, decimals), pattern);
     if (section.isDecimalToCharFraction()) bar.decimalToCharFraction(text);
     const CGlobalLabelDef symbols = bar.getLocalSettings();
     symbols.replaceAllDecimalPts(text, true);

@@ -17,8 +17,9 @@ enum class ScaleText { Decimals, Whole };
 /// The caption's text, with " 1:" and the map scale when the bar shows its scale there.
 ORVENUString captionText(const ORVENScaleBar& bar, const ORVENScaleBarLabel& caption, ScaleText form);
 
-/// The text of the label at `index` of a section: its value in `pattern`, with fraction characters when the section
-/// has them, the bar's decimal separator and, when the bar appends them, the unit's abbreviation.
+/// The text of the label at `index` of a section: its value in `pattern`, rounded as the stored value rounds without
+/// ever showing the addition that it carries, with fraction characters when the section has them, the bar's decimal
+/// separator and, when the bar appends them, the unit's abbreviation.
 ORVENUString sectionLabelText(const ORVENScaleBar& bar, const ORVENScaleBarSection& section,
                               const ORVENArray<double>& values, size_t index, const ORVENUString& pattern);
 

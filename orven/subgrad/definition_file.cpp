@@ -71,7 +71,9 @@ private:
         bool isOn = false;
         if (!in.flag("Enable", isOn)) return in.status();
         def.enable(isOn);
-        if (!in.text("TickType", word)) return in.status();
+        // The tick type and the hemisphere type are each looked for after "Enable", in either order.
+        XmlReader tickType = in;
+        if (!tickType.text("TickType", word)) return tickType.status();
         if (const auto type = listedValueOf(kTickWords, word)) def.setTickType(*type);
         HEMISPHERE_TYPE type{};
         if (!in.word("HemisphereType", kTypes, type)) return in.status();
@@ -180,13 +182,15 @@ SubGradDefinitionFactory::SubGradDefinitionFactory(const ORVENUString& path, boo
     Reader reader(*this, document, parsed ? 0.0 : fileVersion);
     OwningList<SubGradDefinition> records;
     SubGradDefinition record;
-    for (_xmlNode* style = in.required("Style"); style; style = in.optional("Style")) {
-        if (!in.check(reader.style(*style, record))) break;
+    // The styles start at the root's first, wherever the version stands.
+    XmlReader styles(document, root, status::kBadVersion);
+    for (_xmlNode* style = styles.required("Style"); style; style = styles.optional("Style")) {
+        if (!styles.check(reader.style(*style, record))) break;
         record.localSettings = symbols;
         records.add(std::make_unique<SubGradDefinition>(record));
     }
     definitions_.putAll(std::move(records));
-    if (in.status()) setStatus(in.status());
+    if (styles.status()) setStatus(styles.status());
 }
 
 const long SubGradDefinitionFactory::open(const ORVENUString& path) const {

@@ -51,34 +51,47 @@ long ORVENSubGrad::makeLabelGeom(const Polyline& points, NameList& fullDegree, N
     }
     const ORVENSpatialDataSet* dataSet = getSpatialDataSet();
     if (!dataSet) return status::kNoDataSet;
-    Span span;
-    if (const long result = Span::of(dataSet->getCoordSystem(), subGradType_, points, span)) return result;
+    Polyline geographicPoints;
+    if (const long result = Span::geographicOf(dataSet->getCoordSystem(), points, geographicPoints)) return result;
 
     long refused = status::kOk;
     for (const TICK_TYPE type : {FULL_TICK, HALF_TICK, EXTENDED_TICK}) {
         if (!tickDefs_[type].isEnabled()) continue;
-        if (createLabels(tickDefs_[type], span, lists[type]) == status::kTooManyPositions)
-            refused = status::kTooManyPositions;
+        NameList* const* ofType = lists[type];
+        const long result =
+            createLabels(tickDefs_[type], geographicPoints, *ofType[DEGREES], *ofType[MINUTES], *ofType[SECONDS]);
+        if (result == status::kTooManyPositions) refused = result;
     }
     return refused;
 }
 
-long ORVENSubGrad::createLabels(const SubGradTickDef& tickDef, const Span& span, NameList* const* lists) const {
-    for (const LABEL_SECTION section : kLabelSections) lists[section]->clear();
+long ORVENSubGrad::createLabels(const SubGradTickDef& tickDef, const Polyline& geographicPoints, NameList& degreeList,
+                                NameList& minuteList, NameList& secondList) const {
+    NameList* const lists[] = {&degreeList, &minuteList, &secondList};
+    for (NameList* list : lists) list->clear();
     for (const LABEL_SECTION section : kLabelSections) {
-        if (!tickDef.getLabelDef(section).isEnabled()) continue;
-        if (const long result = addLabelGeom(tickDef, section, span, *lists[section])) return result;
+        const SubGradLabelDef& labelDef = tickDef.getLabelDef(section);
+        if (!labelDef.isEnabled() || labelDef.getInterval() <= 0) continue;
+        // Each section walks its own multiples, which need not be multiples of another section's interval.
+        long first = 0, last = 0, signedStep = 0;
+        if (const long result =
+                getFirstAndLastTicks(subGradType_, geographicPoints, labelDef.getInterval(), first, last, signedStep))
+            return result;
+        if (const long result = addLabelGeom(tickDef, section, subGradType_, labelDef, geographicPoints, first, last,
+                                             signedStep, *lists[section]))
+            return result;
     }
     return status::kOk;
 }
 
-long ORVENSubGrad::addLabelGeom(const SubGradTickDef& tickDef, LABEL_SECTION section, const Span& span,
-                                NameList& list) const {
-    const SubGradLabelDef& labelDef = tickDef.getLabelDef(section);
+long ORVENSubGrad::addLabelGeom(const SubGradTickDef& tickDef, LABEL_SECTION section, HEMISPHERE_TYPE type,
+                                const SubGradLabelDef& labelDef, const Polyline& geographicPoints, long first,
+                                long last, long signedStep, NameList& list) const {
+    Span span;
+    if (const long result = Span::of(type, geographicPoints, span)) return result;
     PlacedLabels placed;
     long failure = status::kOk;
-    // Each section walks its own multiples, which need not be multiples of another section's interval.
-    const long walked = span.forEachMultiple(labelDef.getInterval(), [&](long position) {
+    const long walked = span.forEachPosition(first, last, signedStep, [&](long position) {
         ORVENUString part;
         ORVENArray<double> ends;
         if (failure || !getLabelData(tickDef, labelDef, section, position, span.fixed, part, ends)) return;
@@ -108,7 +121,7 @@ bool ORVENSubGrad::getLabelData(const SubGradTickDef& tickDef, const SubGradLabe
         return labels(tickDef.getLabelDef(each), each, position);
     });
     if (winner == std::end(kLabelSections) || *winner != section) return false;
-    if (!tickEnds(position, fixed, tickDef.getLength(), ends)) return false;
+    if (!tickEnds(subGradType_, position, fixed, tickDef.getLength(), ends)) return false;
 
     ORVENArray<ORVENUString> parts;
     llFormatter::makeLabelUniversalFormat(degreesOf(position), labelDef, subGradType_ == LATITUDE, parts);

@@ -7,11 +7,9 @@
 using namespace orven;
 using namespace BORDER_ENUM;
 
-long ORVENSubGrad::Span::of(const ORVENCoordSystem& system, HEMISPHERE_TYPE type, const Polyline& points, Span& span) {
-    if (points.empty()) return status::kBadBaseline;
-    Vector first, last;
-    if (const long result = toLonLat(system, Vector(points.front()), first)) return result;
-    if (const long result = toLonLat(system, Vector(points.back()), last)) return result;
+long ORVENSubGrad::Span::of(HEMISPHERE_TYPE type, const Polyline& geographicPoints, Span& span) {
+    if (geographicPoints.empty()) return status::kBadBaseline;
+    const Vector first(geographicPoints.front()), last(geographicPoints.back());
     if (!std::isfinite(first.x + first.y + last.x + last.y)) return status::kBadGeometry;
 
     span.type = type;
@@ -22,13 +20,42 @@ long ORVENSubGrad::Span::of(const ORVENCoordSystem& system, HEMISPHERE_TYPE type
     return status::kOk;
 }
 
-std::vector<Walk> ORVENSubGrad::Span::walksOf(long interval) const {
-    const double seam = to > 180.0 ? 180.0 : to < -180.0 ? -180.0 : 0.0;
-    if (seam == 0.0) return {Walk::multiples(from, to, interval)};
+long ORVENSubGrad::Span::geographicOf(const ORVENCoordSystem& system, const Polyline& points,
+                                      Polyline& geographicPoints) {
+    geographicPoints.clear();
+    for (const Point& point : points) {
+        Vector lonLat;
+        if (const long result = toLonLat(system, Vector(point), lonLat)) return result;
+        geographicPoints.push_back(lonLat.toPoint());
+    }
+    return status::kOk;
+}
+
+void ORVENSubGrad::Span::ends(long step, long& first, long& last) const {
+    if (step < 1) return;
+    // The first position of a walk toward either end is the multiple nearest the other end on its inner side.
+    first = Walk::multiples(from, to, step).first();
+    last = Walk::multiples(to, from, step).first();
+}
+
+std::vector<Walk> ORVENSubGrad::Span::walksFrom(long first, long last, long step) {
+    if (step == 0 || step < -kLargestLong) return {};
+    if (std::abs(last) <= kHalfTurn) return {Walk::stepping(first, last, step)};
 
     // The meridian of 180 degrees belongs to the first walk; the second starts beyond it.
-    const Walk before = Walk::multiples(from, seam, interval);
-    const Walk after = Walk::multiples(-seam, to - 2 * seam, interval);
+    const long seam = last > 0 ? kHalfTurn : -kHalfTurn;
+    const Walk before = Walk::stepping(first, seam, step);
+    const Walk after = Walk::multiples(degreesOf(-seam), degreesOf(last - 2 * seam), std::abs(step));
     const bool repeatsSeam = !after.empty() && std::abs(after.first()) == kHalfTurn;
     return {before, repeatsSeam ? Walk::stepping(after.first() + after.step(), after.last(), after.step()) : after};
+}
+
+bool ORVENSubGrad::Span::holds(long position) const {
+    const double lowest = std::min(from, to) - kTolerance, highest = std::max(from, to) + kTolerance;
+    // Over the date line the baseline's last end lies a turn away from the longitudes that the walk visits.
+    const double turn = degreesOf(2 * kHalfTurn);
+    for (const double degrees : {degreesOf(position), degreesOf(position) + turn, degreesOf(position) - turn}) {
+        if (degrees >= lowest && degrees <= highest) return true;
+    }
+    return false;
 }

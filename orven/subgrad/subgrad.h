@@ -16,7 +16,8 @@
 /// Every multiple of a tick interval on the baseline gets one tick, of the most prominent kind whose interval it is a
 /// multiple of: extended over full over half. Every multiple of a label interval gets one label, of its most
 /// significant section; labels of more prominent ticks win over those of the others. Over the date line the positions
-/// are those of the longitudes on either side of it.
+/// are those of the longitudes on either side of it. A graduation without a cover walks position 0 alone, and has a
+/// tick and label there only where 0 lies on its baseline.
 class ORVENSubGrad : public ORVENGeographicFeature {
 public:
     /// The side of the baseline on which the ticks are drawn, as seen along growing latitude or longitude.
@@ -156,10 +157,36 @@ public:
                        NameList& halfDegree, NameList& halfMinute, NameList& halfSecond, NameList& extendedDegree,
                        NameList& extendedMinute, NameList& extendedSecond);
 
+    // The walk along the baseline. `geographicPoints` are the densified baseline as (longitude, latitude).
+
+    /// The first and last positions of a walk of `step` from the first end of the baseline to the last, and the step
+    /// signed the way from one to the other. With a cover they are the multiples of the step nearest the two ends on
+    /// the baseline's side of each, the last beyond 180 degrees over the date line; without one they stay as they
+    /// are given. With a cover, a baseline without points fails.
+    long getFirstAndLastTicks(BORDER_ENUM::HEMISPHERE_TYPE type, const orven::Polyline& geographicPoints, long step,
+                              long& first, long& last, long& signedStep) const;
+    /// Appends a tick of that type at each position from `first` by `signedStep` as far as `last` that lies on the
+    /// baseline and that the type draws (`getTickData`). `step` is not used. A tick that can't be made ends the walk
+    /// with its status, and the ticks before it stay; so does a refused walk, with `status::kTooManyPositions`.
+    long addTickGeom(BORDER_ENUM::TICK_TYPE tickType, BORDER_ENUM::HEMISPHERE_TYPE type,
+                     const orven::Polyline& geographicPoints, long step, long first, long last, long signedStep,
+                     LineList& list) const;
+    /// Empties the three lists and fills each with the labels of its section of the tick definition, each enabled
+    /// section walking the multiples of its own interval. The first failure of a section ends it.
+    long createLabels(const SubGradTickDef& tickDef, const orven::Polyline& geographicPoints, NameList& degreeList,
+                      NameList& minuteList, NameList& secondList) const;
+    /// Appends the labels of one section at the positions from `first` by `signedStep` as far as `last` that lie on the
+    /// baseline and that it labels (`getLabelData`). A label that can't be placed, or a refused walk, ends it and
+    /// appends nothing.
+    long addLabelGeom(const SubGradTickDef& tickDef, BORDER_ENUM::LABEL_SECTION section,
+                      BORDER_ENUM::HEMISPHERE_TYPE type, const SubGradLabelDef& labelDef,
+                      const orven::Polyline& geographicPoints, long first, long last, long signedStep,
+                      NameList& list) const;
+
     /// The tick of that type at `position`, from the baseline outward: x and y of its two ends. False when a more
-    /// prominent type claims the position, none claims it, or the tick has no direction there. `fixed` is the
-    /// longitude of a latitude graduation's meridian, or the latitude of a longitude graduation's parallel. Where
-    /// `type` is not the graduation's own, the graduation's counts, so that every tick lies on the baseline.
+    /// prominent type claims the position, none claims it, or the tick has no direction there. `type` says what the
+    /// position is: a latitude on the meridian of longitude `fixed`, or a longitude on the parallel of latitude
+    /// `fixed`.
     bool getTickData(BORDER_ENUM::HEMISPHERE_TYPE type, BORDER_ENUM::TICK_TYPE tickType, long position, double fixed,
                      ORVENArray<double>& ends) const;
     /// Whether that section of the tick definition, which must be one of the graduation's three, labels the position;
@@ -193,12 +220,9 @@ private:
     void replaceBaseline(orven::Polyline densified);
     long makeTicksAndLabels(const orven::Polyline& points);
 
-    long addTickGeom(BORDER_ENUM::TICK_TYPE type, const Span& span, LineList& list) const;
-    long createLabels(const SubGradTickDef& tickDef, const Span& span, NameList* const* lists) const;
-    long addLabelGeom(const SubGradTickDef& tickDef, BORDER_ENUM::LABEL_SECTION section, const Span& span,
-                      NameList& list) const;
-    /// The two ends of a tick at the position, by the tick direction.
-    bool tickEnds(long position, double fixed, double lengthMM, ORVENArray<double>& ends) const;
+    /// The two ends of a tick at the position, of that hemisphere type, by the tick direction.
+    bool tickEnds(BORDER_ENUM::HEMISPHERE_TYPE type, long position, double fixed, double lengthMM,
+                  ORVENArray<double>& ends) const;
     ORVENType<ORVENText> labelText(const SubGradLabelDef& def, BORDER_ENUM::LABEL_SECTION section, long position) const;
     long placeLabel(const SubGradLabelDef& def, const ORVENArray<double>& ends, ORVENType<ORVENText>& text,
                     orven::PlacedLabels& placed) const;

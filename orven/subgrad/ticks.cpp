@@ -36,24 +36,49 @@ long ORVENSubGrad::makeTickMarkGeom(const Polyline& points, LineList& half, Line
     LineList* const lists[] = {&half, &full, &extended};
     const ORVENSpatialDataSet* dataSet = getSpatialDataSet();
     if (!dataSet) return status::kNoDataSet;
-    if (std::none_of(tickDefs_.begin(), tickDefs_.end(), [](const auto& def) { return def.isEnabled(); }))
+    const auto isEnabled = [](const SubGradTickDef& def) { return def.isEnabled(); };
+    if (std::none_of(tickDefs_.begin(), tickDefs_.end(), isEnabled)) return status::kOk;
+    // An enabled definition without an interval leaves the whole graduation without ticks.
+    if (std::any_of(tickDefs_.begin(), tickDefs_.end(),
+                    [&](const SubGradTickDef& def) { return isEnabled(def) && def.getInterval() <= 0; }))
         return status::kOk;
 
-    Span span;
-    if (const long result = Span::of(dataSet->getCoordSystem(), subGradType_, points, span)) return result;
+    Polyline geographicPoints;
+    if (const long result = Span::geographicOf(dataSet->getCoordSystem(), points, geographicPoints)) return result;
     for (const TICK_TYPE type : kGraduationTicks) {
         if (!tickDefs_[type].isEnabled()) continue;
-        if (const long result = addTickGeom(type, span, *lists[type])) return result;
+        // Each type walks its own multiples, which need not be multiples of another type's interval.
+        const long step = tickDefs_[type].getInterval();
+        long first = 0, last = 0, signedStep = 0;
+        if (const long result = getFirstAndLastTicks(subGradType_, geographicPoints, step, first, last, signedStep))
+            return result;
+        if (const long result =
+                addTickGeom(type, subGradType_, geographicPoints, step, first, last, signedStep, *lists[type]))
+            return result;
     }
     return status::kOk;
 }
 
-long ORVENSubGrad::addTickGeom(TICK_TYPE type, const Span& span, LineList& list) const {
-    // Each type walks its own multiples, which need not be multiples of another type's interval.
+long ORVENSubGrad::getFirstAndLastTicks(HEMISPHERE_TYPE type, const Polyline& geographicPoints, long step, long& first,
+                                        long& last, long& signedStep) const {
+    signedStep = step;
+    if (getCover() && (type == LATITUDE || type == LONGITUDE)) {
+        Span span;
+        if (const long result = Span::of(type, geographicPoints, span)) return result;
+        span.ends(step, first, last);
+    }
+    if ((last < first && signedStep > 0) || (first < last && signedStep < 0)) signedStep = -signedStep;
+    return status::kOk;
+}
+
+long ORVENSubGrad::addTickGeom(TICK_TYPE tickType, HEMISPHERE_TYPE type, const Polyline& geographicPoints, long,
+                               long first, long last, long signedStep, LineList& list) const {
+    Span span;
+    if (const long result = Span::of(type, geographicPoints, span)) return result;
     long failure = status::kOk;
-    const long walked = span.forEachMultiple(tickDefs_[type].getInterval(), [&](long position) {
+    const long walked = span.forEachPosition(first, last, signedStep, [&](long position) {
         ORVENArray<double> ends;
-        if (failure || !getTickData(span.type, type, position, span.fixed, ends)) return;
+        if (failure || !getTickData(type, tickType, position, span.fixed, ends)) return;
         auto line = std::make_unique<ORVENLineGeometry>(getSpatialDataSet()->getCoordSystem(),
                                                         Polyline{{ends[0], ends[1]}, {ends[2], ends[3]}});
         failure = line->getStatus();
@@ -62,24 +87,25 @@ long ORVENSubGrad::addTickGeom(TICK_TYPE type, const Span& span, LineList& list)
     return walked ? walked : failure;
 }
 
-bool ORVENSubGrad::getTickData(HEMISPHERE_TYPE, TICK_TYPE tickType, long position, double fixed,
+bool ORVENSubGrad::getTickData(HEMISPHERE_TYPE type, TICK_TYPE tickType, long position, double fixed,
                                ORVENArray<double>& ends) const {
-    for (const TICK_TYPE type : {EXTENDED_TICK, FULL_TICK, HALF_TICK}) {
-        if (claims(tickDefs_[type], position)) {
-            return type == tickType && tickEnds(position, fixed, tickDefs_[type].getLength(), ends);
+    for (const TICK_TYPE each : {EXTENDED_TICK, FULL_TICK, HALF_TICK}) {
+        if (claims(tickDefs_[each], position)) {
+            return each == tickType && tickEnds(type, position, fixed, tickDefs_[each].getLength(), ends);
         }
     }
     return false;
 }
 
-bool ORVENSubGrad::tickEnds(long position, double fixed, double lengthMM, ORVENArray<double>& ends) const {
+bool ORVENSubGrad::tickEnds(HEMISPHERE_TYPE type, long position, double fixed, double lengthMM,
+                            ORVENArray<double>& ends) const {
     const ORVENSpatialDataSet* dataSet = getSpatialDataSet();
     if (!dataSet) return false;
-    const Vector lonLat = lonLatOf(subGradType_, degreesOf(position), fixed);
+    const Vector lonLat = lonLatOf(type, degreesOf(position), fixed);
     Vector xy, across;
     // A latitude graduation's ticks run along their parallel, a longitude graduation's along their meridian.
     if (toXY(dataSet->getCoordSystem(), lonLat, xy) ||
-        tickVector(*dataSet, otherThan(subGradType_), lonLat, xy, lengthMM * dataSet->mmOnMapToUserFactor(), across))
+        tickVector(*dataSet, otherThan(type), lonLat, xy, lengthMM * dataSet->mmOnMapToUserFactor(), across))
         return false;
 
     // From the baseline outward; a tick across it runs the way of growing latitude or longitude.

@@ -574,7 +574,12 @@ TEST(GridStyleFileValues, ThatAreFarOutAreDrawnWithinTheirLimits) {
     bool drawn = false;
     EXPECT_EQ(ORVENGeographicGridDrawingTool(view).display(*sheet.grid(), false, drawn, nullptr), 0);
     EXPECT_TRUE(canvas.lines.empty()) << "neither crosses nor ticks of that size fit";
-    for (const std::string& text : canvas.texts()) EXPECT_LE(text.size(), 21u) << text;
+    // Every coordinate is written with all its whole digits and with no more decimals than a double has.
+    for (const std::string& text : canvas.texts()) {
+        const size_t point = std::min(text.find('.'), text.size());
+        EXPECT_LE(point, std::string("-2,000").size()) << text;
+        EXPECT_LE(text.size() - point, 1075u) << text;
+    }
     EXPECT_FALSE(canvas.labels.empty());
 
     style.setInterval(Attributes::X, 1e-300);

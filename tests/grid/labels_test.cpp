@@ -16,7 +16,7 @@ struct OneLabel {
     bool separators;
     const char* decimal;
     const char* thousands;
-    const char* expected;
+    std::string expected;
 };
 
 class GridLabelText : public testing::TestWithParam<OneLabel> {};
@@ -43,21 +43,26 @@ TEST_P(GridLabelText, IsTheLinesCoordinateRoundedOnceToItsDigits) {
     EXPECT_EQ(texts[2], std::vector<std::string>{label.expected});
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, GridLabelText,
-                         testing::Values(OneLabel{1234567.25, 7, 2, false, ".", ",", "1234567.25"},
-                                         OneLabel{1234567.25, 5, 2, false, ".", ",", "34567.25"},
-                                         OneLabel{1234567.25, 7, 2, false, ",", ".", "1234567,25"},
-                                         OneLabel{5123456, 7, 0, true, ".", ",", "5,123,456"},
-                                         OneLabel{5123456, 7, -3, false, ".", ",", "5123"},
-                                         OneLabel{5123456, 5, 0, true, ".", " ", "23 456"},
-                                         // Rounded as a whole, these would not come out a unit wrong.
-                                         OneLabel{1234567.75, 7, 0, false, ".", ",", "1234568"},
-                                         OneLabel{999.9996, 7, 3, false, ".", ",", "1000.000"},
-                                         OneLabel{-1234.5, 7, 1, false, ".", ",", "-1234.5"},
-                                         OneLabel{-5123456, 5, 0, false, ".", ",", "-23456"},
-                                         // Counts from a file that are far out stay within what a label can hold.
-                                         OneLabel{1234.5, 7, 4000000000, false, ".", ",", "1234.500000000"},
-                                         OneLabel{1234.5, -7, 2, false, ".", ",", ".50"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, GridLabelText,
+    testing::Values(
+        OneLabel{1234567.25, 7, 2, false, ".", ",", "1234567.25"},
+        OneLabel{1234567.25, 5, 2, false, ".", ",", "34567.25"},
+        OneLabel{1234567.25, 7, 2, false, ",", ".", "1234567,25"}, OneLabel{5123456, 7, 0, true, ".", ",", "5,123,456"},
+        OneLabel{5123456, 7, -3, false, ".", ",", "5123"}, OneLabel{5123456, 5, 0, true, ".", " ", "23 456"},
+        // Rounded as a whole, these would not come out a unit wrong.
+        OneLabel{1234567.75, 7, 0, false, ".", ",", "1234568"}, OneLabel{999.9996, 7, 3, false, ".", ",", "1000.000"},
+        OneLabel{-1234.5, 7, 1, false, ".", ",", "-1234.5"}, OneLabel{-5123456, 5, 0, false, ".", ",", "-23456"},
+        // The counts reach as far as a label's number can.
+        OneLabel{1234567890, 10, 0, false, ".", ",", "1234567890"},
+        OneLabel{1234567890, 10, 0, true, ".", ",", "1,234,567,890"},
+        OneLabel{1234.5, 7, 12, false, ".", ",", "1234.500000000000"}, OneLabel{5123456, 2, -3, false, ".", ",", "23"},
+        // Below a thousand there are no thousands.
+        OneLabel{999, 3, -3, false, ".", ",", "0"},
+        // Counts from a file that are far out stay within what a number can hold.
+        OneLabel{1234.25, 4000000000, 0, false, ".", ",", "1234"},
+        OneLabel{1234.5, 7, 4000000000, false, ".", ",", "1234.5" + std::string(1073, '0')},
+        OneLabel{1234.5, -7, 2, false, ".", ",", ".50"}));
 
 TEST(GridLabels, GoToTheTopRightBottomAndLeftListsOfTheirEdges) {
     GridSheet sheet(rectangle(500, 500, 3500, 2500), 1000);
@@ -77,6 +82,14 @@ TEST(GridLabels, OfEveryPieceOfALineReadItsOwnCoordinate) {
     for (const auto edge : Attributes::kEdges) sheet.style.setDigitsRight(edge, 0);
     OwningLists<ORVENName, 4> labels;
     ASSERT_EQ(sheet.grid()->makeNeatlineLabelGeom(sheet.style, labels.lists(), ell), 0);
+    // Each of the five lines of either kind that meet the ell is one piece, labelled at both of its ends.
+    const std::vector<std::string> everyLine = {"0", "1000", "2000", "3000", "4000"};
+    for (size_t list = 0; list < 4; ++list) {
+        std::vector<std::string> texts;
+        for (const ORVENName* label : labels[list]) texts.push_back(label->getText().getString().utf8());
+        std::sort(texts.begin(), texts.end());
+        EXPECT_EQ(texts, everyLine) << list;
+    }
     for (const size_t list : {0, 2}) {
         for (const ORVENName* label : labels[list]) {
             const Reading reading(*label, GridSheet::kUnitsPerMM);

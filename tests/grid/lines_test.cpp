@@ -146,13 +146,16 @@ TEST(GridTicks, SpanTheirBandOutsideOrInsideTheNeatline) {
     ASSERT_EQ(outside.size(), expectedOutside.size());
     for (size_t i = 0; i < outside.size(); ++i) EXPECT_TRUE(isNear(outside[i], expectedOutside[i], 1e-3)) << i;
 
-    sheet.style.setTickInside(true);
-    for (const Polyline& tick : sheet.ticks()) {
-        EXPECT_NEAR(lengthOf(tick), 150, 1e-3);
-        const Vector start(tick[0]);
-        const double fromNeatline = std::min({start.x, start.y, 1000 - start.x, 600 - start.y});
-        EXPECT_TRUE(std::abs(fromNeatline - 100) < 1e-3 || std::abs(fromNeatline - 250) < 1e-3) << start.x;
-    }
+    // Inside, on a square where no line runs along an edge of the band: the lines at 500 cross it at both ends.
+    GridSheet square(rectangle(0, 0, 1000, 1000), 500);
+    square.style.setTickOffset(2);
+    square.style.setTickLen(3);
+    square.style.setTickInside(true);
+    const auto inside = square.ticks();
+    const std::vector<Polyline> expectedInside = {
+        {{500, 100}, {500, 250}}, {{500, 750}, {500, 900}}, {{100, 500}, {250, 500}}, {{750, 500}, {900, 500}}};
+    ASSERT_EQ(inside.size(), expectedInside.size());
+    for (size_t i = 0; i < inside.size(); ++i) EXPECT_TRUE(isNear(inside[i], expectedInside[i], 1e-3)) << i;
 
     sheet.style.setTickLen(0);
     long result = -1;
@@ -168,11 +171,14 @@ TEST(GridTicks, AreNoneWithoutALineOfConstantX) {
 }
 
 TEST(GridTicks, LeaveOutLinesThatOnlyPassACornerOfTheBand) {
-    // The line at -100 lies in the left band but never meets the neatline.
+    // The band runs from 50 to 250 units outside the neatline. The lines at -100 and 1100 lie in it but never meet
+    // the neatline; each of the eleven lines from 0 to 1000 of either kind crosses it at both ends.
     GridSheet sheet(rectangle(0, 0, 1000, 1000), 100);
-    sheet.style.setTickOffset(0);
+    sheet.style.setTickOffset(1);
     sheet.style.setTickLen(4);
-    for (const Polyline& tick : sheet.ticks()) {
+    const auto ticks = sheet.ticks();
+    EXPECT_EQ(ticks.size(), 44u);
+    for (const Polyline& tick : ticks) {
         const Vector start(tick[0]), end(tick[1]);
         const bool isVertical = std::abs(start.x - end.x) < 1e-9;
         const double across = isVertical ? start.x : start.y;

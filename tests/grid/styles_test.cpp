@@ -50,7 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Insertion{{}, {12, 2}, {{12, 2}}},
                     // Runs from a file that reach outside the positions keep those that exist.
                     Insertion{{{18, 19}}, {40, 100}, {{18, 19}}}, Insertion{{{18, 19}}, {-1, 5}, {{18, 19}}},
-                    Insertion{{{18, 19}}, {3, 4000000000}, {{3, 4}, {18, 15}}}));
+                    Insertion{{{18, 19}}, {3, 4000000000}, {{3, 4}, {18, 15}}},
+                    // [20, 5] covers 16 to 20, of which 16 to 18 exist.
+                    Insertion{{{18, 19}}, {20, 5}, {{15, 16}, {18, 3}}}, Insertion{{{18, 19}}, {20, 2}, {{18, 19}}}));
 
 TEST(DigitRuns, StartAsOneRunOverEveryPositionOfEveryEdge) {
     const GridLabelDispAtt runs;
@@ -74,6 +76,15 @@ TEST(DigitRuns, BecomeCharacterRangesFromTheRightEndOfALabel) {
     runs.setAttsDigitsList(listOf({{8, 9}, {9, 1}, {18, 9}}), 1);
     runs.createLabelAttList(7, 2, false, 1, ranges);
     EXPECT_EQ(runsOf(ranges), (Runs{{8, 2}, {7, 1}, {0, 7}}));
+
+    // A run from a file that reaches above the top keeps only the positions that exist: of a label of seven digits,
+    // it takes the first character, position 16, alone.
+    auto beyond = std::make_unique<LabelAtt>();
+    beyond->setStart(20);
+    beyond->setLen(5);
+    runs.insertDigitAtt(std::move(beyond), 2);
+    runs.createLabelAttList(7, 0, false, 2, ranges);
+    EXPECT_EQ(runsOf(ranges), (Runs{{1, 6}, {0, 1}}));
 
     runs.reset();
     runs.createLabelAttList(7, 2, false, 1, ranges);

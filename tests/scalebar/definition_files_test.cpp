@@ -209,6 +209,9 @@ TEST_F(ScaleBarFiles, LegacyReaderRecordsWhyItStopped) {
     } cases[] = {
         {"", 0, 1},
         {"\n\n", 0, 1},
+        {"\n# the end\n", 0, 1},
+        {"\n# the end", 0, 1},
+        {"\n\n# one\n  \n# two | with a bar\n\n", 0, 1},
         {"\nKEY|Second\nWIDTH|", status::kDefinitionCutOff, 1},
         {"\nKEY|" + std::string(79, 'k') + "\n|", status::kDefinitionCutOff, 1},
         {"\nKEY|Second\n<MINORSCALEBARDEFSTART>|\nODD|1\n<ENDDEFINITION>|\n|", status::kDefinitionCutOff, 1},
@@ -222,9 +225,28 @@ TEST_F(ScaleBarFiles, LegacyReaderRecordsWhyItStopped) {
         EXPECT_EQ(read.getStatus(), status) << tail;
         EXPECT_EQ(keysOf(read).size(), kept) << tail;
     }
+    const auto taken = readXml(first + "\n# the end\n");
+    EXPECT_EQ(taken.getStatus(), 0);
+    EXPECT_EQ(keysOf(taken), (ORVENArray<ORVENUString>{"First"}));
     EXPECT_EQ(readLegacy(kSignature).getStatus(), 0);
     EXPECT_EQ(readLegacy("<?xml version=\"1.0\"?><x/>").getStatus(), status::kNotAScaleBarFile);
     EXPECT_EQ(read<ORVENScaleBarDefinitionFactory>(folder.path("missing.ssd")).getStatus(), 110832);
+}
+
+TEST_F(ScaleBarFiles, LegacyReaderAppendsEveryDefinitionAndALookUpFindsTheFirstOfAKey) {
+    const std::string contents = std::string(kSignature) +
+                                 "\nKEY|A\nTYPE|REGULAR\nWIDTH|1\n|\nKEY|B\nTYPE|REGULAR\nWIDTH|2\n|\n"
+                                 "KEY|A\nTYPE|REGULAR\nWIDTH|3\n|\n";
+    const auto legacy = readLegacy(contents);
+    ASSERT_EQ(legacy.getStatus(), 0);
+    EXPECT_EQ(keysOf(legacy), (ORVENArray<ORVENUString>{"A", "B", "A"}));
+    long status = 0;
+    EXPECT_EQ(legacy.getScaleBarDefinition("A", status)->width, 1);
+
+    // The XML factory adds each legacy definition in turn, and an added key takes the place of the one before.
+    const auto taken = readXml(contents);
+    EXPECT_EQ(keysOf(taken), (ORVENArray<ORVENUString>{"A", "B"}));
+    EXPECT_EQ(taken.getScaleBarDefinition("A", status)->width, 3);
 }
 
 TEST_F(ScaleBarFiles, LegacyWriterRefusesWhatItsReaderCouldNotReadAndLeavesTheOldFile) {

@@ -106,6 +106,40 @@ TEST_F(ScaleBarDrawing, WritesLabelsInTheSectionsPatternWithTheBarsSymbols) {
     }
 }
 
+TEST_F(ScaleBarDrawing, RoundsEachLabelAsItsValueDoesAndNeverShowsWhatTheValueCarries) {
+    // The minor section lies left of the zero; its labels count up from 0 at the spacing, and every one after the
+    // first carries 0.0001, which lifts a value that falls just short of a half.
+    const struct {
+        const char* unit;
+        double length, spacing;
+        short precision, trailingZeros;
+        std::vector<std::string> drawn, handedOut;
+    } cases[] = {
+        {"nm", 0.5, 0.125, 2, 2, {"0.00", "0.13", "0.25", "0.38", "0.50"}, {"0", "0.125", "0.25", "0.375", "0.5"}},
+        {"m", 0.45, 0.15, 1, 0, {"0", "0.2", "0.3", "0.5"}, {"0", "0.15", "0.3", "0.45"}},
+        {"km", 0.0075, 0.0025, 3, 0, {"0", "0.003", "0.005", "0.008"}, {"0", "0.003", "0.005", "0.008"}},
+        {"km", 3, 1, 4, 0, {"0", "1", "2", "3"}, {"0", "1", "2", "3"}},
+        {"km", 3, 1, 5, 5, {"0.00000", "1.00000", "2.00000", "3.00000"}, {"0", "1", "2", "3"}},
+        {"km", 0.0015, 0.0005, 4, 4, {"0.0000", "0.0005", "0.0010", "0.0015"}, {"0", "0.001", "0.001", "0.002"}},
+    };
+    for (const auto& [unit, length, spacing, precision, trailingZeros, drawnTexts, handedOutTexts] : cases) {
+        settings.units = unitsIn(unit);
+        settings.minor = section(ORVENScaleBarSection::MINOR, length, spacing, spacing);
+        settings.minor.setPrecision(precision);
+        settings.minor.setTrailingZeros(trailingZeros);
+        const auto bar = settings.create(chart.map);
+        const std::vector<std::string> written = drawn(*bar).texts();
+        ASSERT_GE(written.size(), drawnTexts.size());
+        EXPECT_EQ(std::vector(written.end() - static_cast<long>(drawnTexts.size()), written.end()), drawnTexts)
+            << unit << " " << spacing;
+        ORVENSList<ORVENType<ORVENName>> labels;
+        ASSERT_EQ(bar->getLabelsMinor(labels), 0);
+        std::vector<std::string> handedOut;
+        for (const auto& label : labels) handedOut.push_back(label->getText().getString().utf8());
+        EXPECT_EQ(handedOut, handedOutTexts) << unit << " " << spacing;
+    }
+}
+
 TEST_F(ScaleBarDrawing, PutsTheMapScaleIntoItsCaption) {
     settings.top.setLabel("Scale");
     settings.scaleInCaption = ORVENScaleBar::TOP;

@@ -224,6 +224,24 @@ TEST_F(GraduationFile, ReadsAHandWrittenFileOfTheFirstVersion) {
     EXPECT_EQ(describe(approach.extendedTickDef), describe(SubGradDefinition().extendedTickDef));
 }
 
+TEST_F(GraduationFile, FindsTheHemisphereAfterEnableAndTheFirstStyleWhereverTheVersionStands) {
+    // A hand that wrote the hemisphere before the tick type, and the version after the first style.
+    std::string first = replaced(style("Harbour", "RIGHT_OVER"),
+                                 "<TickType>FullTick</TickType><HemisphereType>Latitude</HemisphereType>",
+                                 "<HemisphereType>Longitude</HemisphereType><TickType>FullTick</TickType>");
+    const SubGradDefinitionFactory catalogue =
+        read("<ORVEN_Subsidiary_Graduations_Definition_file>" + first + "<Version>1.0</Version>" +
+             style("Approach", "LEFT_UNDER") + "</ORVEN_Subsidiary_Graduations_Definition_file>");
+    ASSERT_EQ(catalogue.getStatus(), 0);
+    EXPECT_EQ(namesOf(catalogue), (std::vector<std::string>{"Harbour", "Approach"}));
+    const SubGradTickDef& full = recordOf(catalogue, "Harbour").fullTickDef;
+    EXPECT_EQ(full.getTickType(), FULL_TICK);
+    EXPECT_EQ(full.getHemiType(), LONGITUDE);
+    EXPECT_EQ(full.getInterval(), kMinute);
+    EXPECT_EQ(full.getLength(), 1.5);
+    EXPECT_EQ(full.getPen().getThickness(), 0.2);
+}
+
 TEST_F(GraduationFile, RefusesANewerVersionOnceItHasToldWhetherTheFileMayBeWritten) {
     const SubGradDefinitionFactory catalogue = read(replaced(twoRecords(), "<Version>2.1<", "<Version>2.2<"));
     EXPECT_EQ(catalogue.getStatus(), status::kBadVersion);

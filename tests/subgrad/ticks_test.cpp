@@ -258,6 +258,12 @@ TEST_F(GraduationTicks, MakesNoTickWhereNoneIsEnabledOrAnIntervalIsZero) {
     ticks.defs[HALF_TICK] = tickDef(LATITUDE, HALF_TICK, -kMinute, 2.0);
     const auto made = make(ticks);
     for (const TICK_TYPE kind : {HALF_TICK, FULL_TICK, EXTENDED_TICK}) EXPECT_TRUE(made->getTicks(kind).empty());
+
+    // One enabled definition without an interval stops the others too.
+    ticks.defs[FULL_TICK] = tickDef(LATITUDE, FULL_TICK, kMinute, 2.0);
+    ticks.defs[HALF_TICK] = tickDef(LATITUDE, HALF_TICK, 0, 1.0);
+    const auto mixed = make(ticks);
+    for (const TICK_TYPE kind : {HALF_TICK, FULL_TICK, EXTENDED_TICK}) EXPECT_TRUE(mixed->getTicks(kind).empty());
 }
 
 TEST_F(GraduationTicks, MakesNoTickOffABaselineThatHoldsNoMultiple) {
@@ -279,17 +285,47 @@ TEST_F(GraduationTicks, RefusesAWalkOfTooManyPositions) {
     EXPECT_TRUE(made->getTicks(FULL_TICK).empty());
 }
 
-TEST_F(GraduationTicks, DrawsTicksWithoutACoverToo) {
+TEST(UncoveredGraduation, TicksOnlyPositionZeroAndOnlyWhereItLiesOnTheBaseline) {
+    Chart chart(mercator(), 25'000, box(1.9, -0.2, 2.1, 0.2));
     Ticks ticks(LATITUDE);
     ticks.defs[FULL_TICK] = tickDef(LATITUDE, FULL_TICK, kMinute, 2.0);
+    ticks.defs[FULL_TICK].setDegreeLabelDef(labelDef(kDegree));
+    ticks.defs[FULL_TICK].setMinuteLabelDef(labelDef(kMinute));
     ORVENMap uncovered(chart.system(), 25'000);
     ORVENSubGrad made(uncovered, ORVENTextualAttributes(), {}, "Test", LATITUDE, ORVENSubGrad::CENTRE,
                       ticks.defs[FULL_TICK], ticks.defs[HALF_TICK], ticks.defs[EXTENDED_TICK], SubGradBaselineDef(),
                       ORVENGeogBorderStyleScope(), CGlobalLabelDef());
     EXPECT_FALSE(made.isRegistered());
-    ASSERT_EQ(made.updateGeom({chart.xy(2.0, 50.0).toPoint(), chart.xy(2.0, 50 + 10 / 60.0).toPoint()}), 0);
-    EXPECT_EQ(minutesOf(made.getTicks(FULL_TICK), chart), (std::vector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    const auto along = [&](double from, double to) {
+        return made.updateGeom({chart.xy(2.0, from).toPoint(), chart.xy(2.0, to).toPoint()});
+    };
+
+    // From 3' S to 3' N: the equator alone, with its degree label.
+    ASSERT_EQ(along(-0.05, 0.05), 0);
+    const std::vector<Polyline> ticked = linesOf(made.getTicks(FULL_TICK));
+    ASSERT_EQ(ticked.size(), 1u);
+    EXPECT_NEAR(chart.lonLat((Vector(ticked[0][0]) + Vector(ticked[0][1])) / 2).y, 0.0, 1e-9);
+    EXPECT_EQ(made.getFullDegreeLabels().size(), 2u) << "a centred tick has a label at each end";
+    EXPECT_TRUE(made.getFullMinuteLabels().empty());
+
+    // From 1' N to 10' N: no position at all.
+    ASSERT_EQ(along(1 / 60.0, 10 / 60.0), 0);
+    EXPECT_TRUE(made.getTicks(FULL_TICK).empty());
+    EXPECT_TRUE(made.getFullDegreeLabels().empty() && made.getFullMinuteLabels().empty());
     EXPECT_FALSE(made.isRegistered());
+}
+
+TEST_F(GraduationTicks, OfAnyHemisphereTypeStandAtTheirPositionOnTheChart) {
+    Ticks ticks(LATITUDE);
+    ticks.defs[FULL_TICK] = tickDef(LATITUDE, FULL_TICK, kMinute, 2.0);
+    const auto made = make(ticks);
+    // A longitude position, 2 degrees, on the parallel of 50°03': its tick runs along the meridian of 2° E.
+    ORVENArray<double> ends;
+    ASSERT_TRUE(made->getTickData(LONGITUDE, FULL_TICK, 2 * kDegree, 50.05, ends));
+    const Vector centre = (Vector(ends[0], ends[1]) + Vector(ends[2], ends[3])) / 2;
+    EXPECT_TRUE(isNear(centre, chart.xy(2.0, 50.05), 1e-6));
+    EXPECT_NEAR(ends[0], ends[2], 1e-6);
+    EXPECT_NEAR(std::abs(ends[3] - ends[1]), 2 * 2.0 * chart.map.mmOnMapToUserFactor(), 1e-6);
 }
 
 TEST(HalfTicks, StandInTheHalfOfEachPairOfFullIntervalsThatTheFlagKeeps) {

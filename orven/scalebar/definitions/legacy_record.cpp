@@ -374,6 +374,18 @@ long ScaleBarDefinition::readDefinition(LegacyText& in) {
     return in.isGood() ? status::kOk : status::kDefinitionCutOff;
 }
 
+bool ScaleBarDefinition::hasDefinitionAhead(const LegacyText& in) {
+    std::string_view rest = in.rest();
+    for (bool isCurrentLine = true; !rest.empty(); isCurrentLine = false) {
+        const size_t lineEnd = std::min(rest.find('\n'), rest.size());
+        const std::string_view line = rest.substr(0, lineEnd);
+        const bool isBlank = line.find_first_not_of(" \t\r\v\f") == std::string_view::npos;
+        if (!isCurrentLine && !isBlank && !line.starts_with('#')) return true;
+        rest.remove_prefix(std::min(lineEnd + 1, rest.size()));
+    }
+    return false;
+}
+
 long ScaleBarDefinition::writeDefinition(std::string& out) const {
     Lines lines(out);
     lines.text("KEY", key.utf8(), kKeyValueLimit);

@@ -20,8 +20,6 @@ LegacyText::LegacyText(std::string_view bytes) {
     }
 }
 
-bool LegacyText::isAtEnd() const { return text_.find_first_not_of(kWhiteSpace, at_) == std::string::npos; }
-
 std::string LegacyText::field(char delimiter, size_t limit) {
     if (failed_ || at_ >= text_.size()) {
         failed_ = true;

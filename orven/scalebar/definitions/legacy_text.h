@@ -14,8 +14,8 @@ public:
     explicit LegacyText(std::string_view bytes);
 
     bool isGood() const { return !failed_; }
-    /// Whether nothing but white space is left.
-    bool isAtEnd() const;
+    /// What is left to read.
+    std::string_view rest() const { return std::string_view(text_).substr(at_); }
 
     /// The text up to `delimiter`, which is passed over; the end of the text ends the last field. More than `limit`
     /// characters, or nothing left at all, fail.

@@ -111,7 +111,7 @@ const long ORVENScaleBarRegular::calculateMajorLabels() {
     ORVENArray<double> values;
     Polyline positions;
     for (long i = 0; i < count; ++i) {
-        values.push_back(i == 0 ? firstValue : i * spacing + firstValue + 0.0001);
+        values.push_back(i == 0 ? firstValue : i * spacing + firstValue + kLabelAddition);
         positions.push_back({firstX + (minorPosition_ ? i : -i) * step, y});
     }
     setMajorLabels(values);
@@ -136,7 +136,7 @@ const long ORVENScaleBarRegular::calculateMinorLabels() {
     ORVENArray<double> values;
     Polyline positions;
     for (long i = 0; i < count; ++i) {
-        values.push_back(i == 0 ? firstValue : i * spacing + firstValue + 0.0001);
+        values.push_back(i == 0 ? firstValue : i * spacing + firstValue + kLabelAddition);
         positions.push_back({firstX + (minorPosition_ ? -i : i) * step, y});
     }
     setMinorLabels(values);

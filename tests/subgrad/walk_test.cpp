@@ -1,0 +1,104 @@
+#include "tests/subgrad/graduations.h"
+
+using namespace orven;
+using namespace orven::test;
+using namespace BORDER_ENUM;
+
+namespace {
+
+/// A host that walks a graduation itself, along the meridian of 2° E, through the operations the graduation gives it.
+/// Positions are thousandths of an arc-second: 50° is 180,000,000, a minute 60,000.
+class HostWalk : public testing::Test {
+protected:
+    static SubGradTickDef ticksEvery(long interval, TICK_TYPE type) {
+        SubGradTickDef def(LATITUDE);
+        def.enable(true);
+        def.setTickType(type);
+        def.setInterval(interval);
+        def.setLength(2.0);
+        return def;
+    }
+
+    /// Full ticks every minute, half ticks every 30 seconds and extended ticks every 5 minutes.
+    ORVENSpoTType<ORVENSubGrad> graduation(const Polyline& geographicPoints) {
+        const Polyline points = {chart.xy(geographicPoints.front()[0], geographicPoints.front()[1]).toPoint(),
+                                 chart.xy(geographicPoints.back()[0], geographicPoints.back()[1]).toPoint()};
+        return ORVENSpoTType<ORVENSubGrad>(new ORVENSubGrad(
+            chart.map, ORVENTextualAttributes("ORVENSubGrad"), points, "Host", LATITUDE, ORVENSubGrad::RIGHT_OVER,
+            ticksEvery(60'000, FULL_TICK), ticksEvery(30'000, HALF_TICK), ticksEvery(300'000, EXTENDED_TICK),
+            SubGradBaselineDef(), ORVENGeogBorderStyleScope(), CGlobalLabelDef()));
+    }
+
+    /// The latitude of each tick's foot, in minutes past 50°, in the order made.
+    std::vector<long> minutesOf(const ORVENSubGrad::LineList& ticks) const {
+        std::vector<long> minutes;
+        for (const auto& tick : ticks) {
+            minutes.push_back(std::lround((chart.lonLat(Vector(tick->getPoints()[0])).y - 50) * 60 * 2));
+        }
+        return minutes;
+    }
+
+    Chart chart{mercator(0, 50), 25'000, box(1.7, 49.7, 2.5, 50.5)};
+};
+
+TEST_F(HostWalk, WalksTheSmallestIntervalFromOneEndToTheOtherAndDrawsEachPositionsMostProminentTick) {
+    // From 50°00' to 50°10': every 30 seconds, ends included.
+    const Polyline northward = {{2.0, 50.0}, {2.0, 50 + 10 / 60.0}};
+    const auto made = graduation(northward);
+    long first = 0, last = 0, signedStep = 0;
+    ASSERT_EQ(made->getFirstAndLastTicks(LATITUDE, northward, 30'000, first, last, signedStep), 0);
+    EXPECT_EQ(first, 180'000'000);
+    EXPECT_EQ(last, 180'600'000);
+    EXPECT_EQ(signedStep, 30'000);
+
+    ORVENSubGrad::LineList half, full, extended;
+    ASSERT_EQ(made->addTickGeom(HALF_TICK, LATITUDE, northward, 30'000, first, last, signedStep, half), 0);
+    ASSERT_EQ(made->addTickGeom(FULL_TICK, LATITUDE, northward, 30'000, first, last, signedStep, full), 0);
+    ASSERT_EQ(made->addTickGeom(EXTENDED_TICK, LATITUDE, northward, 30'000, first, last, signedStep, extended), 0);
+    // In half minutes: the odd ones are half ticks, the whole minutes full ticks but at 0, 5 and 10, extended ones.
+    EXPECT_EQ(minutesOf(half), (std::vector<long>{1, 3, 5, 7, 9, 11, 13, 15, 17, 19}));
+    EXPECT_EQ(minutesOf(full), (std::vector<long>{2, 4, 6, 8, 12, 14, 16, 18}));
+    EXPECT_EQ(minutesOf(extended), (std::vector<long>{0, 10, 20}));
+
+    // From north to south the walk starts at the north end, the first rounded down and the last up.
+    const Polyline southward = {{2.0, 50 + 10.2 / 60}, {2.0, 49 + 59.8 / 60}};
+    ASSERT_EQ(made->getFirstAndLastTicks(LATITUDE, southward, 60'000, first, last, signedStep), 0);
+    EXPECT_EQ(first, 180'600'000);
+    EXPECT_EQ(last, 180'000'000);
+    EXPECT_EQ(signedStep, -60'000);
+    extended.clear();
+    ASSERT_EQ(made->addTickGeom(EXTENDED_TICK, LATITUDE, southward, 60'000, first, last, signedStep, extended), 0);
+    EXPECT_EQ(minutesOf(extended), (std::vector<long>{20, 10, 0}));
+}
+
+TEST_F(HostWalk, LabelsEachPositionOnceWithItsMostSignificantSection) {
+    // Degrees every degree and minutes every 10 minutes on the full ticks, from 49°50' to 50°20'.
+    const Polyline northward = {{2.0, 49 + 50 / 60.0}, {2.0, 50 + 20 / 60.0}};
+    const auto made = graduation(northward);
+    SubGradTickDef full = made->getFullTickDef();
+    SubGradLabelDef degrees, minutes;
+    degrees.enable(true);
+    degrees.setInterval(3'600'000);
+    minutes.enable(true);
+    minutes.setInterval(600'000);
+    full.setDegreeLabelDef(degrees);
+    full.setMinuteLabelDef(minutes);
+    made->setFullTickDef(full);
+
+    long first = 0, last = 0, signedStep = 0;
+    ASSERT_EQ(made->getFirstAndLastTicks(LATITUDE, northward, 600'000, first, last, signedStep), 0);
+    EXPECT_EQ(first, 179'400'000);
+    EXPECT_EQ(last, 181'200'000);
+    ORVENSubGrad::NameList degreeLabels, minuteLabels, secondLabels;
+    ASSERT_EQ(made->addLabelGeom(made->getFullTickDef(), MINUTES, LATITUDE, made->getFullTickDef().getMinuteLabelDef(),
+                                 northward, first, last, signedStep, minuteLabels),
+              0);
+    EXPECT_EQ(minuteLabels.size(), 3u) << "49°50', 50°10' and 50°20'; 50°00' is the degrees'";
+
+    ASSERT_EQ(made->createLabels(made->getFullTickDef(), northward, degreeLabels, minuteLabels, secondLabels), 0);
+    EXPECT_EQ(degreeLabels.size(), 1u);
+    EXPECT_EQ(minuteLabels.size(), 3u) << "emptied first";
+    EXPECT_TRUE(secondLabels.empty());
+}
+
+}  // namespace
