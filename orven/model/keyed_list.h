@@ -70,6 +70,9 @@ public:
         }
     }
 
+    /// Appends each in order, also where an item has its key already: a look-up then finds the first.
+    void appendAll(OwningList<T> added) { list_.items().splice(list_.items().end(), std::exchange(added.items(), {})); }
+
     /// Replaces `keys` by the keys of the items that `qualifies`, in order. When none qualifies, `keys` stays as it
     /// is, as every catalogue's listing promises.
     template <class Predicate>

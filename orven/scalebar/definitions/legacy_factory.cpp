@@ -43,20 +43,9 @@ long ORVENScaleBarDefinitionFactory::read(const ORVENUString& path, bool& isRead
     }
     // A definition that ends early leaves those before it whole; a bad value makes the whole file suspect.
     if (result && result != status::kDefinitionCutOff) records.clear();
-    appendAll(std::move(records));
+    // Each record read is appended, a later one of the same key too.
+    definitions_.appendAll(std::move(records));
     return result;
-}
-
-void ORVENScaleBarDefinitionFactory::appendAll(OwningList<ScaleBarDefinition> records) {
-    // The catalogue puts a record in the place of one with its key. Each comes in under a key that no other has, for
-    // a key read from a file never holds a line end, and then takes its own back.
-    std::vector<std::pair<ScaleBarDefinition*, ORVENUString>> keys;
-    for (ScaleBarDefinition* record : records) {
-        keys.emplace_back(record, std::exchange(record->key, "\n"));
-        record->key.formatLong(static_cast<long>(keys.size()));
-    }
-    definitions_.putAll(std::move(records));
-    for (auto& [record, key] : keys) record->key = std::move(key);
 }
 
 long ORVENScaleBarDefinitionFactory::getAvailableDescriptions(ORVENArray<const char*>& descriptions) const {

@@ -53,8 +53,6 @@ private:
 
     const ORVENSList<ScaleBarDefinition*>& getDefinitionList() const { return definitions_.items(); }
     long read(const ORVENUString& path, bool& isReadOnly);
-    /// Appends the records in order, also those whose key the catalogue holds already.
-    void appendAll(orven::OwningList<ScaleBarDefinition> records);
     long build(const ScaleBarDefinition& record, const orven::BarPlacing& placing,
                ORVENSpoTType<ORVENScaleBar>& bar) const;
 };
