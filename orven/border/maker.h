@@ -37,7 +37,7 @@ public:
     void setClipPolygon(const orven::Polyline& ring) { clipPolygon = ring; }
     void setCurvedClipPolygon(const orven::Polyline& ring) { curvedClipPolygon = ring; }
 
-    /// The positions from `a` to `b`, a last step that is only begun included. 0 for a step of 0 or too many positions.
+    /// The positions from `a` to `b`, a last step that is only begun included; 0 only for a step of 0.
     unsigned getLongStepCnt(long a, long b, long step) const;
     /// A line without points writes nothing.
     long getLineFirstPointLatLon(const ORVENLineGeometry& line, double& lat, double& lon) const;

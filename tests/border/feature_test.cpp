@@ -123,6 +123,7 @@ public:
     using Base::findNearestEdge, Base::snapToGratIntersection, Base::shiftLineByOffset,
         Base::shortenLineByOffsetAtEndPoint;
     using Base::getDicingData, Base::horzEdgeOffNeatline, Base::makeCurvedDicingGeom;
+    using Base::getFirstAndLastTicks;
     using Base::getParallelLineIntersection, Base::getStepSzForCurvedNeat, Base::isOnEdge, Base::makeFrame,
         Base::PRLSEG;
 };
@@ -132,7 +133,9 @@ TEST_F(Border, MakersOfferTheirGeometryHelpers) {
     OpenMaker maker(chart.map, chart.corners, style);
     EXPECT_EQ(maker.getLongStepCnt(0, kMinute, 6 * kSecond), 11u);
     EXPECT_EQ(maker.getLongStepCnt(0, kMinute + kSecond, 6 * kSecond), 12u);
+    EXPECT_EQ(maker.getLongStepCnt(kMinute, 0, -6 * kSecond), 11u);
     EXPECT_EQ(maker.getLongStepCnt(kMinute, 0, 0), 0u);
+    EXPECT_EQ(maker.getLongStepCnt(0, 2 * kDegree, 3), 2'400'001u) << "a long count is still a count";
     const Vector trueScale = chart.xy(5.2, 43 + 10 / 60.0);
     EXPECT_NEAR(maker.calculateScalingFactor(trueScale.x, trueScale.y), 1.0, 1e-6);
     EXPECT_EQ(maker.makeFrame(10, nullptr), 140752);
@@ -163,6 +166,16 @@ TEST_F(Border, MakersOfferTheirGeometryHelpers) {
     double steps[4];
     maker.getStepSzForCurvedNeat(10, steps[0], steps[1], steps[2], steps[3]);
     for (const double step : steps) EXPECT_DOUBLE_EQ(step, 1 / 180.0);
+
+    // The edge asked for says what is graduated: latitudes, on the western segment and on the northern one.
+    const auto ticksOn = [&](long segment, long interval) {
+        long first = 0, last = 0, step = 0;
+        maker.getFirstAndLastTicks(LEFT, segment, interval, first, last, step);
+        return std::vector{first, last, step};
+    };
+    EXPECT_EQ(ticksOn(0, 10 * kMinute), (std::vector{2600 * kMinute, 2580 * kMinute, -10 * kMinute}));
+    EXPECT_EQ(ticksOn(1, 10 * kMinute), (std::vector{2600 * kMinute, 2600 * kMinute, -10 * kMinute}));
+    EXPECT_EQ(ticksOn(1, 3 * kMinute), (std::vector{2598 * kMinute, 2601 * kMinute, -3 * kMinute}));
 }
 
 TEST_F(Border, MakersOfferDicingBarsAndLabelTests) {
