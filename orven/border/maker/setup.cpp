@@ -1,5 +1,6 @@
-#include <limits>
 #include "orven/border/maker.h"
+
+#include <limits>
 
 #include "orven/model/walk.h"
 
