@@ -154,10 +154,12 @@ TEST_F(StandardBorder, LabelsAreAbbreviatedExceptWhereTheyMustBeFull) {
     EXPECT_EQ(textsOf(made->getNeatlineLabels(BOTTOM, DEGREES)), (Texts{"59'", "30\"", "11°E", "30\""}));
     const LabelList& right = made->getNeatlineLabels(RIGHT, DEGREES);
     ASSERT_EQ(textsOf(right), (Texts{"20'", "10°", "20'", "30\"", "N", "21'"}));
+    // The second part hangs right below the first; each later one leaves half the height of the one above it free.
     for (auto upper = std::next(right.begin()); upper != std::prev(right.end(), 2); ++upper) {
         const Reading above(**upper, small.mm()), below(**std::next(upper), small.mm());
-        EXPECT_TRUE(isNear(below.centre, above.centre - Vector(0, above.height)))
-            << "the parts stack without overlapping";
+        const double gap = upper == std::next(right.begin()) ? 0.0 : above.height / 2;
+        EXPECT_TRUE(isNear(below.centre, above.centre - Vector(0, above.height / 2 + gap + below.height / 2)))
+            << below.text << " below " << above.text;
     }
 }
 
