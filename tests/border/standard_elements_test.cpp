@@ -273,6 +273,29 @@ TEST_F(StandardBorder, CornerLabelsAreRoundedByTheirRuleAndLieInside) {
         110980);
 }
 
+TEST_F(StandardBorder, OverTheDateLineACornersLabelsAreWrittenInTheFontOfTheCornerTheyStandAt) {
+    // Only the south-west definition is switched on; over the date line its texts stand at the south-east corner.
+    Chart over(conic(180, 50, 60), 8e6, box(170, 50, -170, 60));
+    for (const auto corner : kFourCorners) {
+        style.setCornerLabelDef(corner, edited(style.getCornerLabelDef(corner), [&](auto& def) {
+                                    def.disableAllCorners();
+                                    if (corner == SW) def.enableCorner(SW);
+                                    ORVENFont2 font = def.getFont(DEGREES);
+                                    font.setSize(corner == SE ? 4.0 : 2.0);
+                                    def.setFont(DEGREES, font);
+                                }));
+    }
+    const MadeBorder made(over, style);
+    ASSERT_EQ(made.status, 0);
+    for (const auto corner : kFourCorners) {
+        for (const auto type : kHemisphereTypes) {
+            const LabelList& labels = made->getCornerLabel(corner, type);
+            ASSERT_EQ(labels.size(), corner == SE ? 1u : 0u);
+            for (const ORVENName* label : labels) EXPECT_EQ(label->getText().getFont(0).getSize(), 4.0);
+        }
+    }
+}
+
 TEST_F(StandardBorder, ThePaperSizeLabelGivesTheNeatlinesSize) {
     // On the equator of Mercator a degree of longitude is 111,319.49 m and the first of latitude 110,579.97 m.
     Chart square(mercator(), 200'000, box(0, 0, 1, 1));
