@@ -81,11 +81,11 @@ TEST_F(StandardBorder, BadIntervalsGiveNothingOrAStatus) {
         {[](Style& s) { s.setHalfTickDef(tickDef(1, 1.0)); }, 150001},
         {[](Style& s) { editNeatLabels(s, [](auto& def) { def.setInterval(LONGITUDE, 0); }); }, 0},
         {[](Style& s) { editNeatLabels(s, [](auto& def) { def.setFullLabelInterval(LONGITUDE, 0); }); }, 0},
-        {[](Style& s) { editNeatLabels(s, [](auto& def) { def.setInterval(LONGITUDE, 1); }); }, 150001},
+        {[](Style& s) { editNeatLabels(s, [](auto& def) { def.setInterval(LONGITUDE, 1); }); }, 0},
         {[](Style& s) { s.setDicingDef(edited(s.getDicingDef(), [](auto& def) { def.setInterval(LATITUDE, 0); })); },
          0},
         {[](Style& s) { s.setDicingDef(edited(s.getDicingDef(), [](auto& def) { def.setInterval(LATITUDE, 1); })); },
-         150001},
+         0},
         {[](Style& s) { s.setGratDef(solidGraticule(kMinute, 0)); }, 110756},
         {[](Style& s) { s.setGratDef(solidGraticule(0, kMinute)); }, 0},
         {[](Style& s) { s.setGratDef(solidGraticule(1, kMinute)); }, 150001},
@@ -101,6 +101,33 @@ TEST_F(StandardBorder, BadIntervalsGiveNothingOrAStatus) {
         change(changed);
         EXPECT_EQ(MadeBorder(chart, changed).status, expected) << "case " << &change - &cases[0].first;
     }
+}
+
+TEST_F(StandardBorder, DicingOrLabelsTooFineToWalkAreLeftOutAndTheRestIsMade) {
+    style.setSpecialLatDef(edited(style.getSpecialLatDef(), [](auto& def) {
+        def.enable(true);
+        def.appendLatitude("43-10N", "");
+    }));
+    const MadeBorder whole(chart, style);
+    ASSERT_EQ(whole.status, 0);
+    const auto countOf = [](const BorderElements::ByEdge& lists) { return linesOf(lists).size(); };
+
+    ORVENGeogStandardBorderStyle fineDicing = style;
+    fineDicing.setDicingDef(edited(style.getDicingDef(), [](auto& def) { def.setInterval(LATITUDE, 1); }));
+    const MadeBorder undiced(chart, fineDicing);
+    EXPECT_EQ(undiced.status, 0);
+    EXPECT_EQ(countOf(undiced->dicing), 0u);
+    EXPECT_EQ(undiced.drawn().lines.size(), whole.drawn().lines.size() - countOf(whole->dicing));
+    EXPECT_EQ(undiced.drawn().texts(), whole.drawn().texts());
+
+    ORVENGeogStandardBorderStyle fineLabels = style;
+    editNeatLabels(fineLabels, [](auto& def) { def.setInterval(LONGITUDE, 1); });
+    const MadeBorder unlabelled(chart, fineLabels);
+    EXPECT_EQ(unlabelled.status, 0);
+    EXPECT_EQ(unlabelled.drawn().lines.size(), whole.drawn().lines.size());
+    for (const auto edge : kFourEdges) EXPECT_TRUE(unlabelled->getNeatlineLabels(edge, DEGREES).empty());
+    EXPECT_EQ(unlabelled->getPaperSizeLabelList().size(), whole->getPaperSizeLabelList().size());
+    for (const auto corner : kFourCorners) EXPECT_EQ(unlabelled->getCornerLabel(corner, LATITUDE).size(), 1u);
 }
 
 TEST_F(StandardBorder, HalfTicksCanKeepToTheIntervalBesideTheGraticule) {

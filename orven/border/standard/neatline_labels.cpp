@@ -78,7 +78,8 @@ long ORVENGeogStandardBorderGeomMaker::makeLabelGeom() {
 long ORVENGeogStandardBorderGeomMaker::makeNeatlineLabelGeom() {
     if (!standardStyle().isNeatLabelDefEnabled()) return status::kOk;
     const auto intervalOn = [&](Edge side) { return standardStyle().getNeatLabelInterval(side); };
-    if (exceedsPositionLimit(intervalOn)) return status::kTooManyPositions;
+    // Labels too close to walk are left out, and the build goes on to the paper-size label.
+    if (exceedsPositionLimit(intervalOn)) return status::kOk;
     for (const Edge edge : kFourEdges) {
         for (const long segment : neatline.segmentsOf(edge)) {
             tryLabelNeatline(edge, segment, intervalOn(renumbered(edge)), &geometry->neatlineLabels[edge][0]);
