@@ -123,7 +123,7 @@ public:
     using Base::findNearestEdge, Base::snapToGratIntersection, Base::shiftLineByOffset,
         Base::shortenLineByOffsetAtEndPoint;
     using Base::getDicingData, Base::horzEdgeOffNeatline, Base::makeCurvedDicingGeom;
-    using Base::getFirstAndLastTicks;
+    using Base::getFirstAndLastTicks, Base::placeInsideLabelOnLine;
     using Base::getParallelLineIntersection, Base::getStepSzForCurvedNeat, Base::isOnEdge, Base::makeFrame,
         Base::PRLSEG;
 };
@@ -176,6 +176,25 @@ TEST_F(Border, MakersOfferTheirGeometryHelpers) {
     EXPECT_EQ(ticksOn(0, 10 * kMinute), (std::vector{2600 * kMinute, 2580 * kMinute, -10 * kMinute}));
     EXPECT_EQ(ticksOn(1, 10 * kMinute), (std::vector{2600 * kMinute, 2600 * kMinute, -10 * kMinute}));
     EXPECT_EQ(ticksOn(1, 3 * kMinute), (std::vector{2598 * kMinute, 2601 * kMinute, -3 * kMinute}));
+}
+
+TEST_F(Border, MakersLabelBothEndsOfALineEvenWhereTheLabelsMeet) {
+    OpenMaker maker(chart.map, chart.corners, style);
+    const ORVENFont2 font;
+    const double length = measureText(ORVENText("43°06'N", font, chart.map.getScale()), chart.mm()).width;
+    // Long enough for one label 2 mm in from either end, but the two overlap by half a label.
+    const Vector west = chart.xy(5.2, 43.1), east = west + Vector(chart.mm(4) + 1.5 * length, 0);
+    LabelList first, last;
+    ASSERT_EQ(maker.placeInsideLabelOnLine(LATITUDE, "43°06'N", font, chart.mm(2), chart.mm(), true, true,
+                                           {west.toPoint(), east.toPoint()}, first, last),
+              0);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(last.size(), 1u);
+    const Reading atFirst(*first.front(), chart.mm()), atLast(*last.front(), chart.mm());
+    EXPECT_TRUE(isNear(atFirst.start, west + Vector(chart.mm(2), 0), 1e-6));
+    EXPECT_TRUE(isNear(atLast.end, east - Vector(chart.mm(2), 0), 1e-6));
+    deleteAll(first);
+    deleteAll(last);
 }
 
 TEST_F(Border, MakersOfferDicingBarsAndLabelTests) {

@@ -175,7 +175,18 @@ TEST_P(PolarCharts, HaveAnUprightLabelOnTheAskedSideWhereverALineMeetsTheNeatlin
                                                  chart.mm())
                                          .width;
                 const bool isShort = alongLine && !isAtPole && lengthOf(line) < 2 * (chart.mm(2) + width);
-                expected += isCircle || isShort ? 1 : isAtPole ? 1 : 2;
+                expected += (isCircle && !alongLine) || isShort || isAtPole ? 1 : 2;
+                if (isCircle && alongLine) {
+                    // One on either side of the seam.
+                    const Vector seam(line.front()), onward = Vector(line[1]) - seam;
+                    std::vector<double> sides;
+                    for (const Reading& reading : labels) {
+                        if (reading.text == textAt(line.front()) && (reading.centre - seam).length() < chart.mm(8))
+                            sides.push_back((reading.centre - seam).dot(onward));
+                    }
+                    ASSERT_EQ(sides.size(), 2u) << textAt(line.front());
+                    EXPECT_LT(sides[0] * sides[1], 0);
+                }
                 for (const Point& end : {line.front(), line.back()}) {
                     if (isCircle || isShort || Vector(end).length() < 1 || lengthOf(line) < chart.mm(25)) continue;
                     const std::string text = textAt(end);
