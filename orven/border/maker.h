@@ -28,7 +28,7 @@ public:
     virtual long getNeatlineMinMaxXY(double& minX, double& minY, double& maxX, double& maxY) const;
     /// The limits take in the whole neatline. Across the date line `minLon` is the greater of the two.
     long getNeatlineLonLat(double& minLon, double& minLat, double& maxLon, double& maxLat) const;
-    void getNeatline(orven::Polyline& ring) const { ring = neatline.vertices(); }
+    void getNeatline(orven::Polyline& ring) const { ring = neatlineXY; }
     void getNeatlineLonLat(orven::Polyline& ring) const { ring = neatlineLonLat; }
 
     /// The XY rings that lines are cut to, one for each neatline method. `make` sets them.
@@ -51,8 +51,10 @@ protected:
     using Polyline = orven::Polyline;
     using Vector = orven::Vector;
 
-    explicit ORVENGeogBorderGeomMaker(const ORVENSpatialDataSet& givenDataSet) : dataSet(&givenDataSet) {}
-    ORVENGeogBorderGeomMaker(const ORVENGeogBorderGeomMaker& other) : ORVENObject() { *this = other; }
+    explicit ORVENGeogBorderGeomMaker(const ORVENSpatialDataSet& givenDataSet);
+    ORVENGeogBorderGeomMaker(const ORVENGeogBorderGeomMaker& other) : ORVENObject(), dataSet(other.dataSet) {
+        *this = other;
+    }
     ORVENGeogBorderGeomMaker& operator=(const ORVENGeogBorderGeomMaker& other);
 
     const ORVENCoordSystem& system() const { return dataSet->getCoordSystem(); }
@@ -196,14 +198,38 @@ protected:
     ORVENType<ORVENGeogBorderGeometry> geometry;
     Polyline clipPolygon, curvedClipPolygon;
 
-    // What `reSetup` sets.
+    // What `reSetup` sets, for derived makers as well. A copy keeps the extent, the limits and the corners, and has the
+    // rest only after its own `reSetup`.
+
     mutable const ORVENGeogBorderStyle* style = nullptr;
-    mutable Polyline neatlineLonLat;
+    /// The XY extent of the whole neatline. The standard maker widens it to take in the middle of its parallels.
+    mutable double minX = 0.0, maxX = 0.0, minY = 0.0, maxY = 0.0;
+    /// The latitudes of the southern and northern edges, the longitudes of the western and eastern ones. Over the date
+    /// line `minLon` is the greater.
+    mutable double maxLat = 0.0, minLat = 0.0, maxLon = 0.0, minLon = 0.0;
+    /// The corners in XY, by `BORDER_CORNER`.
+    mutable double cornerX[4] = {}, cornerY[4] = {};
+    /// Turns XY into latitude and longitude. None for a system that can't.
+    ORVENType<ORVENGeographicCoord> geogCoord;
+    /// The closed rings, as the corners hold them.
+    mutable Polyline neatlineXY, neatlineLonLat;
+    // The rest of what the corners tell of the ring's segments: see `ORVENBorderCorners`.
+    mutable ORVENArray<BORDER_ENUM::NEATLINE_ORIENTATION> neatXYOrient, neatLonLatOrient;
+    mutable ORVENArray<BORDER_ENUM::BORDER_EDGE> neatEdges;
+    mutable ORVENBorderCorners::IndexLists indexEdges, indexCorners, inOutCorners;
+    mutable ORVEN::ROTATE_DIR direction = ORVEN::UNKNOWN_DIR;
+    /// In radians.
+    mutable double mapAngle = 0.0;
+
+    // The same chart as the makers walk it.
+
     mutable orven::Neatline neatline;
+    /// The limits with longitudes that run on through 180 degrees.
     mutable orven::GeoBox limits;
-    mutable orven::Extent extent;
 
 private:
+    /// Fills what `reSetup` sets from the corners and the traced neatline.
+    long takeOver(const ORVENBorderCorners& corners, const ORVENGeogBorderStyle& newStyle) const;
     long startGeometry();
     long makeNeatline(const Polyline& lonLat, bool isCurved, Polyline& clipRing);
     long setUpClipper(ORVENCompGeom::ORVENPolygonClipper& clipper) const;

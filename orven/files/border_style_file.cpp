@@ -1,6 +1,7 @@
 #include "orven/files/border_style_file.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 
 #include "orven/files/coordinate_text.h"
@@ -42,7 +43,7 @@ void ORVENGeogBorderStyleFile::getCorrectFileName(const ORVENUString& fileName, 
 bool ORVENGeogBorderStyleFile::exist(const ORVENUString& fileName) const {
     ORVENUString corrected;
     getCorrectFileName(fileName, corrected);
-    return tryOpenFile(corrected, open_mode::kRead) != FileCause::NotFound;
+    return isRegularFile(corrected);
 }
 
 long ORVENGeogBorderStyleFile::addStyle(const ORVENGeogBorderStyle& style, const ORVENGeogBorderStyleScope* scope) {
@@ -57,6 +58,20 @@ long ORVENGeogBorderStyleFile::addStyles(const ORVENGeogBorderStyleCol& styles) 
 
 void ORVENGeogBorderStyleFile::say(const ORVENUString& message) const {
     if (log_) *log_ += message;
+}
+
+long ORVENGeogBorderStyleFile::refuse(const char* key) const {
+    const ORVENUString where = writing_.isEmpty() ? ORVENUString() : " of " + writing_;
+    say(ORVENUString("The ") + key + where + " would not read back and is not saved\n");
+    return status::kLineTooLong;
+}
+
+std::string ORVENGeogBorderStyleFile::fileText(const char* value) const {
+    if (!isWindows1252_) return value;
+    // One byte at a time, since a few bytes of such a file may also be read as UTF-8.
+    std::string utf8;
+    for (const char* byte = value; *byte; ++byte) utf8 += legacyTextToUtf8(std::string_view(byte, 1));
+    return utf8;
 }
 
 void ORVENGeogBorderStyleFile::clear() {
@@ -78,7 +93,9 @@ long ORVENGeogBorderStyleFile::beginReading(const ORVENUString& fileName, ORVENU
         return status::kNotAStyleFile;
     }
     readOnly = !canReadAndWrite(corrected);
-    stream.str(legacyTextToUtf8(bytes));
+    // Lines are measured in the file's own characters, and only its values are made UTF-8.
+    isWindows1252_ = legacyTextToUtf8(bytes) != bytes;
+    stream.str(bytes);
     longLines_.clear();
 
     double version = 0.0;
@@ -140,7 +157,7 @@ const ORVENGeogBorderTickPatDef* ORVENGeogBorderStyleFile::findTickPattern(
 
 const ORVENGeogBorderStyleScope* ORVENGeogBorderStyleFile::getStyleScope(
     const ORVENUString& name, const ORVENSList<ORVENGeogBorderStyleScope*>& scopes) {
-    for (const ORVENGeogBorderStyleScope* scope : scopes) {
+    for (ORVENGeogBorderStyleScope* scope : scopes) {
         if (scope && scope->getStyleName() == name) return scope;
     }
     return nullptr;
@@ -216,7 +233,7 @@ void ORVENGeogBorderStyleLocalFile::loadCornerKeys(std::istream& stream, const f
 
 long ORVENGeogBorderStyleLocalFile::loadLLCorners(std::istream& stream, const filePosition& section) {
     loadCornerKeys(stream, section, "LatLong", [&](auto corner, const char* latitude, const char* longitude) {
-        corners_.setCornerLatLon(corner, ORVENUString(latitude), ORVENUString(longitude));
+        corners_.setCornerLatLon(corner, ORVENUString(fileText(latitude)), ORVENUString(fileText(longitude)));
     });
     return status::kOk;
 }
@@ -237,7 +254,7 @@ long ORVENGeogBorderStyleLocalFile::loadLastStyleName(std::istream& stream, cons
     char* value = nullptr;
     filePosition found;
     getValue(stream, found, section, "LastStyleName", buffer, value);
-    if (value) lastStyleName_ = value;
+    if (value) lastStyleName_ = fileText(value);
     return status::kOk;
 }
 
@@ -245,30 +262,49 @@ long ORVENGeogBorderStyleLocalFile::storeLastStyleName(std::ostream& stream) {
     return lastStyleName_.isEmpty() ? status::kOk : putKeyValue(stream, "LastStyleName", lastStyleName_.utf8());
 }
 
-long ORVENGeogBorderStyleLocalFile::storeLLCorners(std::ostream& stream) {
+template <class Store>
+long ORVENGeogBorderStyleLocalFile::storeEachSetCorner(Store store) {
     for (const auto& [corner, prefix] : kCornerPrefixes) {
-        if (!corners_.isCornerSet(corner) || !corners_.isCornerLLType(corner)) continue;
-        ORVENUString latitude, longitude;
-        corners_.getCornerLatLon(corner, latitude, longitude);
-        const std::string value = portableCoordinate(latitude).utf8() + ", " + portableCoordinate(longitude).utf8();
-        if (const long result = putKeyValue(stream, (std::string(prefix) + "LatLong").c_str(), value)) return result;
+        if (!corners_.isCornerSet(corner)) continue;
+        if (const long result = store(corner, prefix)) return result;
     }
     return status::kOk;
 }
 
-long ORVENGeogBorderStyleLocalFile::storeXYCorners(std::ostream& stream) {
-    for (const auto& [corner, prefix] : kCornerPrefixes) {
-        if (!corners_.isCornerSet(corner) || !corners_.isCornerXYType(corner)) continue;
-        double x = 0.0, y = 0.0;
-        corners_.getCornerXY(corner, x, y);
-        std::string xText, yText;
-        if (const long result = encodeReal(x, xText)) return result;
-        if (const long result = encodeReal(y, yText)) return result;
-        if (const long result = putKeyValue(stream, (std::string(prefix) + "XY").c_str(), xText + ", " + yText)) {
-            return result;
-        }
+long ORVENGeogBorderStyleLocalFile::storeLLCorner(std::ostream& stream, BORDER_ENUM::BORDER_CORNER corner,
+                                                  const char* prefix) {
+    const std::string key = std::string(prefix) + "LatLong";
+    ORVENUString latitude, longitude;
+    corners_.getCornerLatLon(corner, latitude, longitude);
+    const std::string texts[] = {portableCoordinate(latitude).utf8(), portableCoordinate(longitude).utf8()};
+    // The reader splits the value at its "," and stops it at an "=".
+    for (const std::string& text : texts) {
+        if (text.find_first_of(",=") != std::string::npos) return refuse(key.c_str());
     }
-    return status::kOk;
+    return putKeyLine(stream, key.c_str(), texts[0] + ", " + texts[1]);
+}
+
+long ORVENGeogBorderStyleLocalFile::storeXYCorner(std::ostream& stream, BORDER_ENUM::BORDER_CORNER corner,
+                                                  const char* prefix) {
+    // A coordinate that is no number is written as the run time prints it, and reads as 0.
+    const auto number = [](double value) {
+        std::string text;
+        if (encodeReal(value, text) == status::kOk) return text;
+        char printed[16];
+        std::snprintf(printed, sizeof printed, "%f", value);
+        return std::string(printed);
+    };
+    double x = 0.0, y = 0.0;
+    corners_.getCornerXY(corner, x, y);
+    return putKeyLine(stream, (std::string(prefix) + "XY").c_str(), number(x) + ", " + number(y));
+}
+
+long ORVENGeogBorderStyleLocalFile::storeLLCorners(std::ostream& stream) {
+    return storeEachSetCorner([&](auto corner, const char* prefix) { return storeLLCorner(stream, corner, prefix); });
+}
+
+long ORVENGeogBorderStyleLocalFile::storeXYCorners(std::ostream& stream) {
+    return storeEachSetCorner([&](auto corner, const char* prefix) { return storeXYCorner(stream, corner, prefix); });
 }
 
 long ORVENGeogBorderStyleLocalFile::saveAs(const ORVENUString& fileName, ORVENUString& log) {
@@ -280,9 +316,14 @@ long ORVENGeogBorderStyleLocalFile::saveAs(const ORVENUString& fileName, ORVENUS
     const bool anyCorner = std::any_of(std::begin(kCornerPrefixes), std::end(kCornerPrefixes),
                                        [&](const auto& entry) { return corners_.isCornerSet(entry.first); });
     if (anyCorner || !lastStyleName_.isEmpty()) {
+        setWriting("BorderParameters");
         if (const long result = putSection(parameters, "BorderParameters")) return result;
-        if (const long result = storeLLCorners(parameters)) return result;
-        if (const long result = storeXYCorners(parameters)) return result;
+        // Each corner in the form it is held in: the reader would take the other form's keys too.
+        const long cornersResult = storeEachSetCorner([&](auto corner, const char* prefix) {
+            return corners_.isCornerXYType(corner) ? storeXYCorner(parameters, corner, prefix)
+                                                   : storeLLCorner(parameters, corner, prefix);
+        });
+        if (cornersResult) return cornersResult;
         if (const long result = storeLastStyleName(parameters)) return result;
     }
     std::string bytes;

@@ -20,8 +20,9 @@ public:
     /// Adds the file's styles to those already held; one of the same name is replaced in its place. `readOnly` tells
     /// whether the file can't also be written. On failure the object has no file name.
     virtual long open(const ORVENUString& fileName, ORVENUString& log, bool& readOnly, const bool& unused);
-    /// Writes every style to the corrected name. A failure gives its status and leaves the old file whole; the
-    /// object's own file name doesn't change.
+    /// Writes every style to the corrected name. A failure gives its status and leaves the old file whole, but for a
+    /// file in a folder where nothing may be made beside it: that one is written over in place once its whole text is
+    /// made, and only a write that fails part way can damage it. The object's own file name doesn't change.
     virtual long saveAs(const ORVENUString& fileName, ORVENUString& log);
     /// `saveAs` the file last opened, or "border1.bsf" (written as "border1.bsf.bsd") when there is none.
     long save(ORVENUString& log);
@@ -59,8 +60,8 @@ protected:
 
     // Lines, sections and keys
 
-    /// One line of at most `size` - 1 characters, without its line end. A longer line is logged and passed over.
-    /// At the end of the file `pos` stays as it was and the result is 1.
+    /// One line of at most `size` - 1 characters of the file, without its line end. A longer line is logged and
+    /// passed over. At the end of the file `pos` stays as it was and the stream is left failed; the result is 0.
     long getNextLine(std::istream& stream, filePosition& pos, char* buffer, long size);
     static bool isSection(const char* line);
     static bool isSubSection(const char* line);
@@ -90,7 +91,10 @@ protected:
     long storeSignature(std::ostream& stream);
     long putSection(std::ostream& stream, const char* name);
     long putSubSection(std::ostream& stream, const char* name);
+    /// A value with an "=", or with blanks before or behind it, is refused.
     long putKeyValue(std::ostream& stream, const char* key, const std::string& value);
+    /// The line of a key whose value the caller has checked; it is refused only where the line couldn't be read.
+    long putKeyLine(std::ostream& stream, const char* key, const std::string& value);
     static void formatToMsgLog(ORVENUString& log, const char* message, const char* key, long line);
 
     // Value codecs. Decoders give 0 or a status; encoders write into `text`.
@@ -224,6 +228,12 @@ protected:
 
     /// Appends `message` to the log of the call under way.
     void say(const ORVENUString& message) const;
+    /// A value as it stands in the file being read, in UTF-8: a file that is not UTF-8 is Windows-1252.
+    std::string fileText(const char* value) const;
+    /// Logs that the value of `key`, in the style or section being written, would not read back; gives 110764.
+    long refuse(const char* key) const;
+    /// What is being written, as `refuse` names it: a style, or a section of its own.
+    void setWriting(const ORVENUString& what) { writing_ = what; }
     /// The steps of `open` before the styles: the name, the trial open, the text, the read-only flag and the
     /// signature. `corrected` is the name with its extension.
     long beginReading(const ORVENUString& fileName, ORVENUString& corrected, std::istringstream& stream,
@@ -238,11 +248,14 @@ protected:
     /// Saves `bytes` under the corrected name, after the trial open.
     long saveText(const ORVENUString& corrected, const std::string& bytes);
 
-    /// Sets the log for the lifetime of a call, and forgets it at its end.
+    /// Sets the log for the lifetime of a call, and forgets it and what was being written at its end.
     class LogScope {
     public:
         LogScope(ORVENGeogBorderStyleFile& file, ORVENUString& log) : file_(file) { file_.log_ = &log; }
-        ~LogScope() { file_.log_ = nullptr; }
+        ~LogScope() {
+            file_.log_ = nullptr;
+            file_.writing_.clear();
+        }
         LogScope(const LogScope&) = delete;
         LogScope& operator=(const LogScope&) = delete;
 
@@ -271,6 +284,9 @@ private:
     ORVENGeogBorderStyleCol styles_;
     double version_ = 0.0;
     ORVENUString* log_ = nullptr;
+    ORVENUString writing_;
+    /// Whether the file at hand is Windows-1252, and not UTF-8.
+    bool isWindows1252_ = false;
     /// The over-long lines already logged while reading the file at hand.
     std::set<long> longLines_;
 };
@@ -303,15 +319,22 @@ protected:
     long loadXYCorners(std::istream& stream, const filePosition& section);
     long loadLastStyleName(std::istream& stream, const filePosition& section);
     long storeLastStyleName(std::ostream& stream);
-    /// Each set corner that is held as a latitude and longitude.
+    /// Each corner that is set, with its latitude and longitude texts, also where the corner is held in XY. An empty
+    /// text is left out, but not the ", " behind the latitude.
     long storeLLCorners(std::ostream& stream);
-    /// Each set corner that is held in XY.
+    /// Each corner that is set, with its X and Y, also where it is held as a latitude and longitude.
     long storeXYCorners(std::ostream& stream);
 
 private:
     /// Hands the two fields of each corner key that ends in `suffix` to `set`, and logs a key without them.
     template <class Set>
     void loadCornerKeys(std::istream& stream, const filePosition& section, const char* suffix, Set set);
+    /// Calls `store` with each corner that is set and the prefix of its keys; stops at a status.
+    template <class Store>
+    long storeEachSetCorner(Store store);
+    /// A text with a "," or an "=" in it, once a coordinate's decimal separator is a ".", is refused.
+    long storeLLCorner(std::ostream& stream, BORDER_ENUM::BORDER_CORNER corner, const char* prefix);
+    long storeXYCorner(std::ostream& stream, BORDER_ENUM::BORDER_CORNER corner, const char* prefix);
 
     ORVENUString lastStyleName_;
     ORVENBorderCorners corners_;

@@ -22,6 +22,7 @@ long drawLines(ORVENCanvas& canvas, const ORVENSList<ORVENLineGeometry*>& lines,
 
 long ORVENGeographicGridDrawingTool::display(const ORVENSpatialObject& object, bool selected, bool&,
                                              const ORVENDisplayAttributes* given) const {
+    if (!hasDrawingTool()) return status::kFailed;
     const auto* grid = dynamic_cast<const ORVENGeographicGrid*>(&object);
     if (!grid) return status::kNoDisplayAttributes;
     const Attributes* attributes = attributesFor(*grid, given);

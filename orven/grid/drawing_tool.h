@@ -13,6 +13,7 @@ public:
     /// grid attributes. The pen is the attributes' at their line weight, scaled from the data set's scale to the
     /// display scale unless they are of constant size, and in the selection colour when `selected`. The first failure
     /// of the canvas to draw a line ends the drawing with its status; what it answers for a label is not collected.
+    /// A tool made without a compound drawing tool draws nothing and gives -1.
     long display(const ORVENSpatialObject& object, bool selected, bool& drawn,
                  const ORVENDisplayAttributes* attributes) const override;
 
@@ -22,6 +23,8 @@ public:
                               const ORVENSpatialDataSet& dataSet, double displayScale) const;
 
 protected:
+    /// For a host's own tool that draws by other means: it has no canvas.
+    ORVENGeographicGridDrawingTool() = default;
     ORVENGeographicGridDrawingTool(const ORVENGeographicGridDrawingTool&) = default;
 
 private:

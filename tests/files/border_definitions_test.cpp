@@ -169,6 +169,34 @@ TEST(BorderDefinitionFile, ReplacesARepeatedKeyInPlaceAndKeepsWhatCameBeforeAFau
     EXPECT_EQ(keysOf(faulty), std::vector<std::string>{"Old strip"});
 }
 
+TEST(BorderDefinitionFile, ForgivesAStandardLabelIntervalThatIsNoNumberButNotItsMargin) {
+    ORVENBorderDefinitionFactory original = catalogueOfEachKind();
+    const std::string written = writtenText(original);
+    const auto withLabelItem = [&](const std::string& item, const std::string& text) {
+        const size_t labels = written.find("<NeatlineLabels>");
+        const size_t start = written.find("<" + item + ">", labels) + item.size() + 2;
+        return std::string(written).replace(start, written.find("</" + item + ">", start) - start, text);
+    };
+    const ORVENGeogStandardBorderNeatlineLabelDef defaults;
+    for (const char* item : {"LatInterval", "LonInterval", "FullLabelLatInterval", "FullLabelLonInterval"}) {
+        ORVENBorderDefinitionFactory read;
+        ASSERT_EQ(openText(read, withLabelItem(item, "x")), 0) << item;
+        EXPECT_EQ(keysOf(read), (std::vector<std::string>{"Harbour, 1:12 500", "Small craft", "Polar"})) << item;
+        ORVENType<ORVENGeogBorderStyle> style;
+        ASSERT_EQ(read.getBorderDefinition("Harbour, 1:12 500", style), 0);
+        const auto& labels =
+            dynamic_cast<const ORVENGeogStandardBorderStyle&>(*style).getNeatLabelDef(BORDER_ENUM::TOP);
+        EXPECT_EQ(labels.getMargin(), offDefaultStandardStyle().getNeatLabelDef(BORDER_ENUM::BOTTOM).getMargin())
+            << item;
+        EXPECT_EQ(labels.getInterval(BORDER_ENUM::LATITUDE) == defaults.getInterval(BORDER_ENUM::LATITUDE),
+                  std::string(item) == "LatInterval")
+            << "a bad interval keeps the default, the others are read";
+    }
+    ORVENBorderDefinitionFactory badMargin;
+    EXPECT_EQ(openText(badMargin, withLabelItem("PictureFrameMargin", "x")), status::kBadStyleContent);
+    EXPECT_TRUE(keysOf(badMargin).empty());
+}
+
 TEST(BorderDefinitionFile, LeavesTheOldFileWholeWhenASaveFails) {
     ORVENBorderDefinitionFactory catalogue = catalogueOfEachKind();
     expectFailedSavesLeaveTheFileWhole(

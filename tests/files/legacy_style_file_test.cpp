@@ -1,5 +1,8 @@
 #include "orven/files/border_style_file.h"
 
+#include <sys/resource.h>
+
+#include <cmath>
 #include <sstream>
 
 #include "tests/support/files.h"
@@ -17,9 +20,10 @@ struct TextLayer : ORVENGeogBorderStyleFile {
         ORVENGeogBorderStyleFile::decodeLogical, ORVENGeogBorderStyleFile::decodePen,
         ORVENGeogBorderStyleFile::encodeColour, ORVENGeogBorderStyleFile::encodeFont,
         ORVENGeogBorderStyleFile::encodeLabelSectionsRequired, ORVENGeogBorderStyleFile::filePosition,
-        ORVENGeogBorderStyleFile::getValue, ORVENGeogBorderStyleFile::identicalString,
-        ORVENGeogBorderStyleFile::nextToken, ORVENGeogBorderStyleFile::parseKeyValue,
-        ORVENGeogBorderStyleFile::seekAfterSection, ORVENGeogBorderStyleFile::stripLine;
+        ORVENGeogBorderStyleFile::getNextLine, ORVENGeogBorderStyleFile::getValue,
+        ORVENGeogBorderStyleFile::identicalString, ORVENGeogBorderStyleFile::nextToken,
+        ORVENGeogBorderStyleFile::parseKeyValue, ORVENGeogBorderStyleFile::seekAfterSection,
+        ORVENGeogBorderStyleFile::stripLine;
 };
 
 std::vector<std::string> tokens(std::string text, const char* delimiter) {
@@ -248,6 +252,44 @@ TEST(LegacyTextLayer, FindsKeysOnlyInTheirOwnBlock) {
     EXPECT_EQ(value, nullptr);
 }
 
+TEST(LegacyTextLayer, LeavesThePositionAtTheEndOfTheFile) {
+    std::istringstream stream("first\nlast");
+    TextLayer layer;
+    TextLayer::filePosition pos;
+    char buffer[256];
+    for (const char* expected : {"first", "last"}) {
+        EXPECT_EQ(layer.getNextLine(stream, pos, buffer, sizeof buffer), 0);
+        EXPECT_STREQ(buffer, expected);
+    }
+    const TextLayer::filePosition atTheEnd = pos;
+    EXPECT_EQ(atTheEnd.line, 2);
+    EXPECT_EQ(layer.getNextLine(stream, pos, buffer, sizeof buffer), 0);
+    EXPECT_FALSE(stream) << "the stream tells that there was no line";
+    EXPECT_EQ(std::pair(pos.offset, pos.line), std::pair(atTheEnd.offset, atTheEnd.line));
+}
+
+TEST(LegacyStyleFile, MeasuresALineInTheCharactersOfTheFile) {
+    // Windows-1252, as older hosts wrote by hand: each accented letter is one byte of the file.
+    const std::string eAcute = "\xE9";
+    for (const size_t letters : {130u, 249u, 250u}) {
+        std::string name;
+        for (size_t i = 0; i < letters; ++i) name += eAcute;
+        // " Name=" and the letters: 136, 255 and 256 characters.
+        const auto opened = openText("#ORVENGeogBorderStyleFile2.3#\r\n[Style]\r\n Name=" + name +
+                                     "\r\n Type=StandardChart\r\n[Style]\r\n Name=Caf\xE9\r\n");
+        ASSERT_EQ(opened->status, 0);
+        std::vector<std::string> names;
+        for (const ORVENGeogBorderStyle* style : opened->styles) names.push_back(style->getName().utf8());
+        std::string utf8;
+        for (size_t i = 0; i < letters; ++i) utf8 += "\u00e9";
+        const bool fits = letters + 6 <= 255;
+        const std::vector<std::string> expected =
+            fits ? std::vector<std::string>{utf8, "Caf\u00e9"} : std::vector<std::string>{"Caf\u00e9"};
+        EXPECT_EQ(names, expected) << letters;
+        EXPECT_EQ(opened->log.find("Line 3 is longer than 255 characters") != std::string::npos, !fits) << letters;
+    }
+}
+
 TEST(LegacyStyleFile, ReadsAHandWrittenFileAsItsOlderReadersDid) {
     const auto opened = openText(kTwoStandardStyles);
     ASSERT_EQ(opened->status, 0);
@@ -388,6 +430,25 @@ TEST(LegacyStyleFile, NamesItsFilesByTheirLastComponent) {
     }
 }
 
+TEST(LegacyStyleFile, TellsThatAFileExistsOnlyWhereTheCorrectedNameNamesOne) {
+    const TempFolder folder;
+    folder.write("x.bsd", "");
+    folder.write("plain", "");
+    std::filesystem::permissions(folder.write("unreadable.bsd", ""), std::filesystem::perms::none);
+    std::filesystem::create_directory(folder.path("folder.bsd"));
+    const ORVENGeogBorderStyleFile file;
+    const WithoutPrivileges user;
+    for (const auto& [name, expected] : std::vector<std::pair<std::string, bool>>{{"x", true},
+                                                                                  {"x.bsd.old", true},
+                                                                                  {"unreadable", true},
+                                                                                  {"plain", false},
+                                                                                  {"missing folder/x", false},
+                                                                                  {"plain/x", false},
+                                                                                  {"folder", false}}) {
+        EXPECT_EQ(file.exist(folder.path(name)), expected) << name;
+    }
+}
+
 TEST(LegacyStyleFile, KeepsEveryStoredValueOfEachKindThroughASave) {
     ORVENGeogBorderStyleFile original;
     original.addStyle(offDefaultStandardStyle(), nullptr);
@@ -417,28 +478,93 @@ TEST(LegacyStyleFile, KeepsEveryStoredValueOfEachKindThroughASave) {
 TEST(LegacyStyleFile, RefusesToWriteWhatItCouldNotReadBack) {
     const TempFolder folder;
     const std::string path = folder.write("kept.bsd", "old contents");
-    for (const char* name : {"two\nlines", "a=b"}) {
+    for (const char* name : {"two\nlines", "a=b", ""}) {
         ORVENGeogBorderStyleFile file;
         ORVENGeogStripBorderStyle style;
         style.setName(name);
         file.addStyle(style, nullptr);
         ORVENUString log;
         EXPECT_EQ(file.saveAs(path, log), status::kLineTooLong) << name;
+        EXPECT_EQ(log.utf8(), "The Name of style \"" + std::string(name) + "\" would not read back and is not saved\n");
         EXPECT_EQ(contentsOf(path), "old contents");
     }
-    ORVENGeogBorderStyleFile file;
-    file.addStyle(offDefaultStandardStyle(), nullptr);
-    expectFailedSavesLeaveTheFileWhole("styles.bsd", [&](const std::string& target) {
+    ORVENGeogArcticBorderStyle polar = offDefaultArcticStyle();
+    ORVENGeogBorderTickingLineDef named = polar.getTickingLineDef(BORDER_ENUM::LONGITUDE);
+    named.appendLine("Line, with comma");
+    polar.setTickingLineDef(BORDER_ENUM::LONGITUDE, named);
+    ORVENGeogBorderStyleFile withList;
+    withList.addStyle(polar, nullptr);
+    ORVENUString log;
+    EXPECT_EQ(withList.saveAs(path, log), status::kLineTooLong);
+    EXPECT_EQ(log.utf8(), "The Longitude of style \"Polar\" would not read back and is not saved\n");
+    EXPECT_EQ(contentsOf(path), "old contents");
+}
+
+/// A full style file and a local one that names its last style.
+std::vector<std::unique_ptr<ORVENGeogBorderStyleFile>> fullFilesOfEachClass() {
+    std::vector<std::unique_ptr<ORVENGeogBorderStyleFile>> files;
+    files.push_back(std::make_unique<ORVENGeogBorderStyleFile>());
+    auto local = std::make_unique<ORVENGeogBorderStyleLocalFile>();
+    local->setLastStyleName("Harbour");
+    files.push_back(std::move(local));
+    for (const auto& file : files) file->addStyle(offDefaultStandardStyle(), nullptr);
+    return files;
+}
+
+TEST(LegacyStyleFile, SavesAWritableFileInAReadOnlyFolderInItsPlace) {
+    namespace fs = std::filesystem;
+    for (const auto& file : fullFilesOfEachClass()) {
+        const std::string expected = savedText(*file);
+        const TempFolder folder;
+        const std::string old = "#ORVENGeogBorderStyleFile2.3#\n\n";
+        const std::string writable = folder.write("writable.bsd", old), locked = folder.write("locked.bsd", old);
+        fs::permissions(writable, fs::perms::all);
+        fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        fs::permissions(folder.path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        const WithoutPrivileges user;
         ORVENUString log;
-        return file.saveAs(target, log);
-    });
-    ORVENGeogBorderStyleLocalFile local;
-    local.addStyle(offDefaultStandardStyle(), nullptr);
-    local.setLastStyleName("Harbour");
-    expectFailedSavesLeaveTheFileWhole("local.bsd", [&](const std::string& target) {
+        for (const auto& [path, isReadOnly] : {std::pair(writable, false), std::pair(locked, true)}) {
+            bool readOnly = !isReadOnly;
+            ORVENGeogBorderStyleFile reader;
+            ASSERT_EQ(reader.open(path, log, readOnly, false), 0);
+            EXPECT_EQ(readOnly, isReadOnly) << path;
+        }
+
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tiny{old.size(), usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        EXPECT_NE(file->saveAs(writable, log), 0) << "over the size limit";
+        setrlimit(RLIMIT_FSIZE, &usual);
+        EXPECT_EQ(contentsOf(writable), old);
+
+        EXPECT_EQ(file->saveAs(writable, log), 0) << log.utf8();
+        EXPECT_EQ(contentsOf(writable), expected);
+        EXPECT_NE(file->saveAs(locked, log), 0);
+        EXPECT_EQ(contentsOf(locked), old);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 2) << "nothing beside them";
+    }
+}
+
+TEST(LegacyStyleFile, LeavesTheOldFileWholeWhenASaveInAWritableFolderFails) {
+    namespace fs = std::filesystem;
+    for (const auto& file : fullFilesOfEachClass()) {
+        const TempFolder folder;
+        const std::string old = "the old contents\n", path = folder.write("styles.bsd", old);
         ORVENUString log;
-        return local.saveAs(target, log);
-    });
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tiny{old.size(), usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        const long overTheLimit = file->saveAs(path, log), newOverTheLimit = file->saveAs(folder.path("new"), log);
+        setrlimit(RLIMIT_FSIZE, &usual);
+        EXPECT_NE(overTheLimit, 0);
+        EXPECT_NE(newOverTheLimit, 0);
+        EXPECT_EQ(contentsOf(path), old);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1) << "nothing beside it, no new file";
+        EXPECT_EQ(file->saveAs(path, log), 0);
+    }
 }
 
 TEST(LegacyStyleFile, SavesUnderItsDefaultName) {
@@ -492,6 +618,69 @@ Name=Harbour
 
     const std::string arctic = replaced(text, "[BorderParameters]\n", "[BorderParameters]\nType=ArcticChart\n");
     EXPECT_EQ(ORVENGeogBorderStyleLocalFile().open(folder.write("arctic.bsd", arctic), log, readOnly, false), 2);
+}
+
+/// Opens the writers of the corners for testing.
+struct LocalWriters : ORVENGeogBorderStyleLocalFile {
+    using ORVENGeogBorderStyleLocalFile::storeLLCorners, ORVENGeogBorderStyleLocalFile::storeXYCorners;
+};
+
+TEST(LegacyLocalStyleFile, WritesEveryCornerThatIsSet) {
+    using enum BORDER_ENUM::BORDER_CORNER;
+    ORVENBorderCorners corners;
+    corners.setCornerLatLon(SW, "43-00-00.5N", "");
+    corners.setCornerXY(NE, NAN, 200.25);
+    corners.setCornerLatLon(NW, "45-00-00.0N", "005-04-00.0E");
+    corners.setCornerXY(NW, 1.5, 2.5);
+    LocalWriters file;
+    file.setCorners(corners);
+    std::ostringstream latLong, xy;
+    EXPECT_EQ(file.storeLLCorners(latLong), 0);
+    EXPECT_EQ(latLong.str(),
+              " SWCornerLatLong=43-00-00.5N, \n NECornerLatLong=, \n NWCornerLatLong=45-00-00.0N, 005-04-00.0E\n");
+    EXPECT_EQ(file.storeXYCorners(xy), 0);
+    EXPECT_EQ(xy.str(),
+              " SWCornerXY=0.0000000000, 0.0000000000\n NECornerXY=nan, 200.2500000000\n"
+              " NWCornerXY=1.5000000000, 2.5000000000\n");
+}
+
+TEST(LegacyLocalStyleFile, SavesEachCornerInItsOwnFormAndRefusesOnlyWhatWouldNotReadBack) {
+    using enum BORDER_ENUM::BORDER_CORNER;
+    const TempFolder folder;
+    ORVENGeogBorderStyleLocalFile file;
+    ORVENBorderCorners corners;
+    corners.setCornerLatLon(SW, "43-00-00.5N", "");
+    corners.setCornerXY(NE, NAN, 200.25);
+    corners.setCornerXY(NW, 1.5, 2.5);
+    {
+        const DecimalCommaLocale locale;
+        corners.setCornerLatLon(SE, 43 + 0.5 / 3600, 5 + 4 / 60.0);
+        file.setCorners(corners);
+        ORVENUString log;
+        EXPECT_EQ(file.saveAs(folder.path("local"), log), 0) << log.utf8();
+    }
+    ORVENBorderCorners read;
+    ORVENUString log, lastStyle;
+    ASSERT_EQ(ORVENGeogBorderStyleLocalFile().loadBorderParms(folder.path("local"), log, read, lastStyle), 0);
+    EXPECT_EQ(log.utf8(), "SWCornerLatLong has invalid value and is ignored at line 5");
+    EXPECT_FALSE(read.isCornerSet(SW));
+    ORVENUString latitude, longitude;
+    read.getCornerLatLon(SE, latitude, longitude);
+    EXPECT_EQ(latitude.utf8() + " " + longitude.utf8(), "43-00-00.5N 5-04-00E");
+    double x = 0, y = 0;
+    read.getCornerXY(NE, x, y);
+    EXPECT_TRUE(read.isCornerXYType(NE));
+    EXPECT_EQ(y, 200.25);
+    read.getCornerXY(NW, x, y);
+    EXPECT_EQ(std::pair(x, y), std::pair(1.5, 2.5));
+
+    for (const char* unreadable : {"43-00-00.5N,5E", "a=b"}) {
+        corners.setCornerLatLon(SE, unreadable, "005-04-00.0E");
+        file.setCorners(corners);
+        log.clear();
+        EXPECT_EQ(file.saveAs(folder.path("local"), log), status::kLineTooLong) << unreadable;
+        EXPECT_EQ(log.utf8(), "The SECornerLatLong of BorderParameters would not read back and is not saved\n");
+    }
 }
 
 }  // namespace

@@ -280,6 +280,44 @@ TEST(LegacyGridStyleFile, KeepsItsStylesThroughASave) {
     EXPECT_EQ(LegacyGridWriterAccess::save(ORVENGeogGridFactory21(), folder.path("empty.grd")), 110817);
 }
 
+// A host's own legacy file, which writes the writer's pieces into a document of its own.
+struct HostLegacyFile : ORVENGeogGridFactory21 {
+    std::string write() const {
+        ORVENXMLDocument document;
+        document.newDocument("1.0", "Host");
+        _xmlNode& root = *document.getRoot();
+        ORVENGeogBorderStyleScope scope;
+        scope.setLargestScale(5000);
+        scope.setSmallestScale(80000);
+        long result = writeColour(root, ORVENRGBColour(10, 20, 30));
+        result += writeScope(scope, root);
+        result += writeLabelPosAttr(root, CLabelPosAttr());
+        result += writeCoordSys(fullStyle("A", 1000), root);
+        const TempFolder folder;
+        const std::string path = folder.path("host.xml");
+        return result || document.saveDocument(path, false) ? "" : contentsOf(path);
+    }
+};
+
+TEST(LegacyGridStyleFile, HandsItsWriterPiecesToAHostWithANodeOfAnyDocument) {
+    const std::string xml = HostLegacyFile().write();
+    EXPECT_NE(xml.find("<Host><Colour><ColourType>RGB</ColourType><Red>10</Red><Green>20</Green><Blue>30</Blue>"
+                       "</Colour><Scope><MinScale>5000</MinScale><MaxScale>80000</MaxScale></Scope>"),
+              xml.npos)
+        << xml;
+    EXPECT_NE(xml.find("<GridCoordSys><GroupName>"), xml.npos) << xml;
+}
+
+// A host's own grid tool that draws by other means.
+struct HostGridTool : ORVENGeographicGridDrawingTool {};
+
+TEST(GridDrawingTool, MadeWithoutACanvasDrawsNothing) {
+    GridSheet sheet(rectangle(-2500, -2500, 2500, 2500), 1000);
+    bool drawn = false;
+    EXPECT_FALSE(HostGridTool().hasDrawingTool());
+    EXPECT_EQ(HostGridTool().display(*sheet.grid(), false, drawn, nullptr), -1);
+}
+
 /// A run of the legacy layout.
 std::string run(int start, int length, const char* style = "Regular") {
     return "<Start>" + std::to_string(start) + "</Start><Len>" + std::to_string(length) +

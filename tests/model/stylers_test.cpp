@@ -46,7 +46,7 @@ std::string summaryOf(const ORVENGeogBorderStyle& style) {
             intervals(collection[type]);
         }
     };
-    out << style.getName() << ' ' << style.getStyleScope().getStyleName() << ' '
+    out << style.getName() << ' ' << ORVENGeogBorderStyleScope(style.getStyleScope()).getStyleName() << ' '
         << style.getStyleScope().getSmallestScale() << '|';
     line(style.getGratDef()) << style.isFullGratEnabled() << style.isPeckedGratEnabled() << ' ';
     intervals(style.getGratDef());
@@ -501,7 +501,7 @@ TEST(Stylers, AndTheirCopiesEditStylesOfTheirOwn) {
         copy->setName("Copy", log);
         EXPECT_EQ(taken->getName(), source->getStyle().getName());
         EXPECT_EQ(copy->getStyle().getName(), "Copy");
-        EXPECT_EQ(copy->getStyle().getStyleScope().getStyleName(), "Copy");
+        EXPECT_EQ(ORVENGeogBorderStyleScope(copy->getStyle().getStyleScope()).getStyleName(), "Copy");
     }
 
     const ORVENGeogStandardBorderStyler quiet(chart.map, chart.corners);

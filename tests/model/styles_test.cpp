@@ -44,7 +44,7 @@ TEST(Styles, AndTheirCopiesShareNothing) {
     EXPECT_EQ(textsOf(copy->getSpecialLatDef().getLatList()), (Texts{"66-33S", "23-27N", "66-33N"}));
     EXPECT_EQ(textsOf(record.tickingLineDefs[LATITUDE].getLineList()), Texts{"80N"});
     EXPECT_EQ(record.key, "polar");
-    EXPECT_EQ(assigned.getStyleScope().getStyleName(), "polar");
+    EXPECT_EQ(ORVENGeogBorderStyleScope(assigned.getStyleScope()).getStyleName(), "polar");
     EXPECT_TRUE(assigned.hasTickingLines());
     EXPECT_FALSE(ORVENGeogArcticBorderStyle().hasTickingLines());
 }
@@ -91,6 +91,115 @@ TEST(Definitions, KeepTheirOddities) {
     EXPECT_EQ(intersection.getPattern(ORVENGeogBorderIntTickDef::WEST_SIDE).getInterval(1), 30000);
     intersection.enable(false);
     EXPECT_EQ(intersection.getPattern(ORVENGeogBorderIntTickDef::WEST_SIDE).getTotalDistance(), 0);
+}
+
+// A host's own definition that keeps its flag elsewhere: always on, and counting what it is told.
+template <class Def>
+struct HostLabelDef : Def {
+    const bool& isEnabled() const override { return kOn; }
+    void enable(const bool& isOn) override { told.push_back(isOn); }
+
+    static constexpr bool kOn = true;
+    std::vector<bool> told;
+};
+
+TEST(LabelDefinitions, CopyTheirFlagThroughTheVirtualsSoADerivedOneDecides) {
+    const auto copiesFlag = [](auto definition) {
+        using Def = decltype(definition);
+        const HostLabelDef<Def> host;
+        Def copied(host);
+        Def assigned;
+        assigned = host;
+        HostLabelDef<Def> target;
+        static_cast<Def&>(target) = static_cast<const Def&>(host);
+        // The source's stored flag is off; its `isEnabled` says on, and the copies believe it.
+        return copied.isEnabled() && assigned.isEnabled() && target.told == std::vector<bool>{true};
+    };
+    EXPECT_TRUE(copiesFlag(ORVENGeogStandardBorderNeatlineLabelDef()));
+    EXPECT_TRUE(copiesFlag(ORVENGeogArcticBorderNeatlineLabelDef()));
+
+    ORVENGeogStandardBorderNeatlineLabelDef standard;
+    standard.setMargin(1.5);
+    standard.setInterval(LATITUDE, 7000);
+    standard.setOffsetReferenceId(BETWEEN_NEATLINE_AND_FRAME);
+    const ORVENGeogStandardBorderNeatlineLabelDef standardCopy(standard);
+    EXPECT_EQ(standardCopy.getMargin(), 1.5);
+    EXPECT_EQ(standardCopy.getInterval(LATITUDE), 7000);
+    EXPECT_EQ(standardCopy.getOffsetReferenceId(), BETWEEN_NEATLINE_AND_FRAME);
+    EXPECT_FALSE(standardCopy.isEnabled());
+
+    ORVENGeogArcticBorderNeatlineLabelDef arctic;
+    arctic.enable(true);
+    arctic.setLabelSections(LATITUDE, 6);
+    arctic.enableLabelInside(LONGITUDE, true);
+    arctic.enableLabelAlongLine(LATITUDE, true);
+    ORVENGeogArcticBorderNeatlineLabelDef arcticCopy;
+    arcticCopy = arctic;
+    EXPECT_TRUE(arcticCopy.isEnabled());
+    EXPECT_EQ(arcticCopy.getLabelSections(LATITUDE), 6);
+    EXPECT_TRUE(arcticCopy.isLabelInside(LONGITUDE));
+    EXPECT_TRUE(arcticCopy.isLabelAlongLine(LATITUDE));
+}
+
+// A kind of style of a host's own, made from the base alone.
+struct HostStyle : ORVENGeogBorderStyle {
+    HostStyle() : ORVENGeogBorderStyle(STANDARD) {}
+    ORVENGeogBorderStyle* newCopy() const override { return new HostStyle(*this); }
+    STYLE_TYPE getStyleType() const override { return STANDARD; }
+    void setLocalSettings(const CGlobalLabelDef&) override {}
+};
+
+TEST(Styles, OfEachKindSwitchOnAndCopyTheirPictureFrame) {
+    const auto framed = [](ORVENGeogBorderStyle& style) {
+        style.setPicFrameDef(edited(style.getPicFrameDef(), [](auto& def) {
+            def.enable(false);
+            def.setMinDistFromNeatline(4.0);
+        }));
+        style.setName("framed");
+    };
+    const auto carries = [](const ORVENGeogBorderStyle& style) {
+        return !style.isPicFrameDefEnabled() && style.getPicFrameDef().getMinDistFromNeatline() == 4.0;
+    };
+    const auto check = [&](auto style) {
+        using Style = decltype(style);
+        EXPECT_TRUE(style.isPicFrameDefEnabled());
+        EXPECT_EQ(style.getPicFrameDef().getMinDistFromNeatline(), 12.0);
+        framed(style);
+        Style assigned;
+        assigned = style;
+        EXPECT_TRUE(carries(Style(style)) && carries(assigned) &&
+                    carries(*ORVENType<ORVENGeogBorderStyle>(style.newCopy())));
+    };
+    check(ORVENGeogStandardBorderStyle());
+    check(ORVENGeogStripBorderStyle());
+    check(ORVENGeogArcticBorderStyle());
+
+    // The base leaves the frame to the kind: a host's own kind starts without one and copies the rest alone.
+    HostStyle host;
+    EXPECT_FALSE(host.isPicFrameDefEnabled());
+    framed(host);
+    host.setPicFrameDef(edited(host.getPicFrameDef(), [](auto& def) { def.enable(true); }));
+    const HostStyle hostCopy(host);
+    EXPECT_EQ(hostCopy.getName(), "framed");
+    EXPECT_FALSE(hostCopy.isPicFrameDefEnabled());
+    EXPECT_EQ(hostCopy.getPicFrameDef().getMinDistFromNeatline(), 12.0);
+}
+
+// A record of a host's own, which overrides the key with the record's own signature.
+struct HostRecord : ORVENStdBorderDefinition {
+    const ORVENUString& getKey() override { return hostKey; }
+    ORVENUString hostKey = "host";
+};
+
+TEST(Records, AreKnownByAKeyThatAHostRecordCanOverride) {
+    HostRecord host;
+    host.key = "stored";
+    ORVENBorderDefinition& record = host;
+    EXPECT_EQ(record.getKey(), "host");
+    ORVENGeogStandardBorderStyle style;
+    style.setName("chart");
+    ORVENGeogBorderStyleScope scope = style.getStyleScope();
+    EXPECT_EQ(scope.getStyleName(), "chart");
 }
 
 TEST(Scopes, AdmitAChartByScaleLatitudeAndProjection) {

@@ -83,13 +83,23 @@ void expectFailedSavesLeaveTheFileWhole(const std::string& name, const std::func
     EXPECT_NE(newOverTheLimit, 0);
     EXPECT_FALSE(fs::exists(missing)) << "where there was no file, a failed save leaves none";
 
+    // In a folder that takes no new file, a file that is itself write-protected can't be saved.
     fs::permissions(folder.path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     {
         const WithoutPrivileges user;
         EXPECT_NE(save(path), 0);
     }
     EXPECT_EQ(contentsOf(path), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+    // One that may be written is written over in its place.
+    fs::permissions(path, fs::perms::all);
+    {
+        const WithoutPrivileges user;
+        EXPECT_EQ(save(path), 0) << "a writable file in a read-only folder";
+    }
+    EXPECT_NE(contentsOf(path), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
 
     fs::permissions(folder.path(), fs::perms::all);

@@ -53,9 +53,10 @@ private:
     bool wasRoot_;
 };
 
-/// Lets `save` write over an existing file of that name, once under a file-size limit and once in a read-only folder.
-/// Both times it must give a status and leave the file whole, with nothing beside it; and where there was no file, a
-/// save over the limit must leave none.
+/// Lets `save` write over an existing file of that name, once under a file-size limit and once, write-protected, in a
+/// read-only folder. Both times it must give a status and leave the file whole, with nothing beside it; and where
+/// there was no file, a save over the limit must leave none. A writable file in the read-only folder must be saved in
+/// its place.
 void expectFailedSavesLeaveTheFileWhole(const std::string& name,
                                         const std::function<long(const std::string& path)>& save);
 

@@ -7,17 +7,33 @@
 using namespace orven;
 using namespace BORDER_ENUM;
 
+ORVENGeogBorderGeomMaker::ORVENGeogBorderGeomMaker(const ORVENSpatialDataSet& givenDataSet)
+    : dataSet(&givenDataSet), geogCoord(ORVENGeographicCoord::create(system())) {}
+
 ORVENGeogBorderGeomMaker& ORVENGeogBorderGeomMaker::operator=(const ORVENGeogBorderGeomMaker& other) {
     if (this == &other) return *this;
     ORVENObject::operator=(other);
     dataSet = other.dataSet;
+    std::tie(minX, maxX, minY, maxY) = std::tie(other.minX, other.maxX, other.minY, other.maxY);
+    std::tie(maxLat, minLat, maxLon, minLon) = std::tie(other.maxLat, other.minLat, other.maxLon, other.minLon);
+    std::copy(std::begin(other.cornerX), std::end(other.cornerX), cornerX);
+    std::copy(std::begin(other.cornerY), std::end(other.cornerY), cornerY);
+    geogCoord = ORVENGeographicCoord::create(system());
     limits = other.limits;
-    extent = other.extent;
     clipPolygon = other.clipPolygon;
     curvedClipPolygon = other.curvedClipPolygon;
     // The style belongs to the other maker's feature, which may go first.
     style = nullptr;
+    neatlineXY.clear();
     neatlineLonLat.clear();
+    neatXYOrient.clear();
+    neatLonLatOrient.clear();
+    neatEdges.clear();
+    indexEdges.clear();
+    indexCorners.clear();
+    inOutCorners.clear();
+    direction = ORVEN::UNKNOWN_DIR;
+    mapAngle = 0.0;
     neatline = {};
     return *this;
 }
@@ -27,12 +43,32 @@ long ORVENGeogBorderGeomMaker::reSetup(const ORVENBorderCorners& corners, const 
     Polyline ring;
     corners.getNeatlineLonLat(ring);
     const bool isCurved = newStyle.getNeatlineMethod() != ORVENGeogBorderStyle::STRAIGHT_NEATLINE;
-    if (const long result = neatline.trace(*dataSet, ring, isCurved)) return result;
+    Neatline traced;
+    if (const long result = traced.trace(*dataSet, ring, isCurved)) return result;
+    Polyline ringXY;
+    if (const long result = corners.getNeatlineXY(ringXY)) return result;
+    double x[4], y[4];
+    if (const long result = ORVENBorderCorners::convertCornersToXY(system(), corners, x, y)) return result;
 
-    style = &newStyle;
-    neatlineLonLat = std::move(ring);
+    neatline = std::move(traced);
     limits = neatline.box(system());
-    extent = neatline.extent();
+    std::tie(minLon, minLat, maxLon, maxLat) =
+        std::tuple(foldLongitude(limits.west), limits.south, foldLongitude(limits.east), limits.north);
+    const Extent drawn = neatline.extent();
+    std::tie(minX, minY, maxX, maxY) = std::tie(drawn.min.x, drawn.min.y, drawn.max.x, drawn.max.y);
+    std::copy(std::begin(x), std::end(x), cornerX);
+    std::copy(std::begin(y), std::end(y), cornerY);
+    style = &newStyle;
+    neatlineXY = std::move(ringXY);
+    neatlineLonLat = std::move(ring);
+    corners.getNeatLonLatOrient(neatLonLatOrient);
+    neatXYOrient = corners.getNeatXYOrient();
+    neatEdges = corners.getNeatEdges();
+    indexEdges = corners.getIndexEdges();
+    indexCorners = corners.getIndexCorners();
+    inOutCorners = corners.getInOutCorners();
+    corners.getDirection(direction);
+    corners.getMapAngle(mapAngle);
     return status::kOk;
 }
 
@@ -52,17 +88,13 @@ long ORVENGeogBorderGeomMaker::startGeometry() {
     return geometry->getStatus();
 }
 
-long ORVENGeogBorderGeomMaker::getNeatlineMinMaxXY(double& minX, double& minY, double& maxX, double& maxY) const {
-    const Extent known = extent.isEmpty() ? Extent{{}, {}} : extent;
-    std::tie(minX, minY, maxX, maxY) = std::tie(known.min.x, known.min.y, known.max.x, known.max.y);
+long ORVENGeogBorderGeomMaker::getNeatlineMinMaxXY(double& lowX, double& lowY, double& highX, double& highY) const {
+    std::tie(lowX, lowY, highX, highY) = std::tie(minX, minY, maxX, maxY);
     return status::kOk;
 }
 
-long ORVENGeogBorderGeomMaker::getNeatlineLonLat(double& minLon, double& minLat, double& maxLon, double& maxLat) const {
-    minLon = foldLongitude(limits.west);
-    minLat = limits.south;
-    maxLon = foldLongitude(limits.east);
-    maxLat = limits.north;
+long ORVENGeogBorderGeomMaker::getNeatlineLonLat(double& west, double& south, double& east, double& north) const {
+    std::tie(west, south, east, north) = std::tie(minLon, minLat, maxLon, maxLat);
     return status::kOk;
 }
 

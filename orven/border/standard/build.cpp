@@ -21,7 +21,10 @@ long ORVENGeogStandardBorderGeomMaker::reSetup(const ORVENBorderCorners& corners
 
     // The parallels bow away from the corners, whichever way the neatline is drawn.
     for (const double lat : {limits.south, limits.north}) {
-        if (Vector middle; !toXY(system(), {(limits.west + limits.east) / 2, lat}, middle)) extent.include(middle);
+        if (Vector middle; !toXY(system(), {(limits.west + limits.east) / 2, lat}, middle)) {
+            std::tie(minX, maxX) = std::minmax({minX, maxX, middle.x});
+            std::tie(minY, maxY) = std::minmax({minY, maxY, middle.y});
+        }
     }
     return status::kOk;
 }

@@ -72,14 +72,16 @@ public:
     const filePosition& start() const { return start_; }
     double version() const { return file_.getVersion(); }
 
-    /// The value of `key` as it stands in the file, or null. It stays valid until the next lookup.
+    /// The value of `key` in UTF-8, or null. It stays valid until the next lookup.
     char* text(const char* key) {
         char* value = nullptr;
         file_.getValue(stream_, found_, start_, key, buffer_, value);
         // A block that isn't there was not searched.
         if (start_.offset < 0) found_.line = 0;
-        lastValue_ = value ? value : "";
-        return value;
+        lastValue_ = value ? file_.fileText(value) : "";
+        // The decoders cut their copy in place; the messages quote the value whole.
+        value_ = lastValue_;
+        return value ? value_.data() : nullptr;
     }
 
     /// Looks `key` up, decodes it with `decode` and appends the messages that `messages` asks for.
@@ -196,6 +198,7 @@ private:
     filePosition found_;
     char buffer_[kLineSize] = {};
     std::string lastValue_;
+    std::string value_;
 };
 
 // All styles

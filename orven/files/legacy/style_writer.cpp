@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "orven/files/border_style_file.h"
+#include "orven/files/coordinate_text.h"
 #include "orven/files/legacy/style_words.h"
 
 using namespace orven;
@@ -12,17 +13,15 @@ namespace {
 /// Degrees in thousandths of an arc-second.
 constexpr double kDegreesPerThousandth = 2.777777777777778e-7;
 
-/// Texts joined by `separator`; 110764 when one holds the separator, which would split it on reading.
-long joined(const ORVENSList<ORVENUString*>& texts, const char* separator, std::string& out, auto nameOf) {
-    out.clear();
-    for (const ORVENUString* text : texts) {
-        const std::string item = nameOf(text->utf8());
-        if (item.find(separator) != std::string::npos) return status::kLineTooLong;
-        if (!out.empty()) out += separator;
-        out += item;
+/// The name under which a special latitude is written, or its text.
+std::string latitudeWord(std::string text) {
+    for (const auto& named : legacy::kNamedLatitudes) {
+        if (text == named.text) return named.name;
     }
-    return status::kOk;
+    return text;
 }
+
+std::string asItStands(std::string text) { return text; }
 
 }  // namespace
 
@@ -64,6 +63,19 @@ public:
         return also(degrees.formatPattern(static_cast<double>(interval) * kDegreesPerThousandth, "0.##########"))
             .text(key, degrees.utf8());
     }
+    /// The texts joined by ",", each in its word, when there are any. A text with a "," of its own would be split on
+    /// reading, so it is refused; a coordinate has its decimal separator written as ".".
+    template <class Word>
+    Lines& list(const char* key, const ORVENSList<ORVENUString*>& texts, Word word) {
+        std::string joined;
+        for (const ORVENUString* text : texts) {
+            const std::string item = word(portableCoordinate(*text).utf8());
+            if (item.find(',') != std::string::npos) return also(file_.refuse(key));
+            if (!joined.empty()) joined += ',';
+            joined += item;
+        }
+        return joined.empty() ? *this : text(key, joined);
+    }
     Lines& also(long result) {
         if (!status_) status_ = result;
         return *this;
@@ -75,6 +87,7 @@ private:
     Lines& encoded(const char* key, Encode encode) {
         std::string value;
         const long result = encode(value);
+        if (result == status::kLineTooLong) return also(file_.refuse(key));
         return result ? also(result) : text(key, value);
     }
 
@@ -85,6 +98,7 @@ private:
 
 long ORVENGeogBorderStyleFile::storeStyles(std::ostream& stream) {
     for (const ORVENGeogBorderStyle* style : styles_.getStyles()) {
+        writing_ = "style \"" + style->getName() + "\"";
         long result = status::kFailed;
         if (style->isType(ORVENGeogBorderStyle::STANDARD)) {
             result = storeStandardStyle(stream, static_cast<const ORVENGeogStandardBorderStyle&>(*style), "Style");
@@ -96,6 +110,7 @@ long ORVENGeogBorderStyleFile::storeStyles(std::ostream& stream) {
         if (!result) result = storeStyleScope(stream, style->getStyleScope());
         if (result) return result;
     }
+    writing_.clear();
     return status::kOk;
 }
 
@@ -104,6 +119,8 @@ long ORVENGeogBorderStyleFile::storeType(std::ostream& stream, ORVENGeogBorderSt
 }
 
 long ORVENGeogBorderStyleFile::storeHead(std::ostream& stream, const ORVENGeogBorderStyle& style, const char* section) {
+    // A section without a name is passed over on reading.
+    if (style.getName().isEmpty()) return refuse("Name");
     return Lines(*this, stream)
         .also(putSection(stream, section))
         .text("Name", style.getName().utf8())
@@ -393,18 +410,10 @@ long ORVENGeogBorderStyleFile::storeCornerLabelDef(std::ostream& stream, const O
 
 long ORVENGeogBorderStyleFile::storeSpecialLatitude(std::ostream& stream, const ORVENGeogBorderSpecialLatDef& def) {
     if (def.getNumOfItems() == 0) return status::kOk;
-    std::string latitudes;
-    const long result = joined(def.getLatList(), ",", latitudes, [](std::string text) {
-        for (const auto& named : legacy::kNamedLatitudes) {
-            if (text == named.text) return std::string(named.name);
-        }
-        return text;
-    });
     return Lines(*this, stream)
         .subSection("Special")
         .also(storeLineDefCommonValues(stream, def))
-        .also(result)
-        .text("Latitude", latitudes)
+        .list("Latitude", def.getLatList(), latitudeWord)
         .status();
 }
 
@@ -433,13 +442,13 @@ long ORVENGeogBorderStyleFile::storeTickingLines(std::ostream& stream,
     out.subSection("TickingLines").logical("Output", lines[0].isEnabled() || lines[1].isEnabled());
     for (const auto type : {BORDER_ENUM::LATITUDE, BORDER_ENUM::LONGITUDE}) {
         const ORVENUString& centre = lines[type].getCentreLine();
-        if (!centre.isEmpty())
-            out.text(type == BORDER_ENUM::LATITUDE ? "CentreLatitude" : "CentreLongitude", centre.utf8());
+        if (!centre.isEmpty()) {
+            out.text(type == BORDER_ENUM::LATITUDE ? "CentreLatitude" : "CentreLongitude",
+                     portableCoordinate(centre).utf8());
+        }
     }
     for (const auto type : {BORDER_ENUM::LATITUDE, BORDER_ENUM::LONGITUDE}) {
-        std::string texts;
-        out.also(joined(lines[type].getLineList(), ",", texts, [](std::string text) { return text; }));
-        if (!texts.empty()) out.text(type == BORDER_ENUM::LATITUDE ? "Latitude" : "Longitude", texts);
+        out.list(type == BORDER_ENUM::LATITUDE ? "Latitude" : "Longitude", lines[type].getLineList(), asItStands);
     }
     return out.status();
 }

@@ -87,7 +87,8 @@ long angleOf(const char* value, bool isLatitude, long& interval) {
 long ORVENGeogBorderStyleFile::getNextLine(std::istream& stream, filePosition& pos, char* buffer, long size) {
     RawLine line;
     for (long number = pos.line + 1;; ++number) {
-        if (!readRawLine(stream, line)) return status::kMissing;
+        // The stream stays failed, which tells the caller that there was no line.
+        if (!readRawLine(stream, line)) return status::kOk;
         if (static_cast<long>(line.text.size()) < size) {
             std::memcpy(buffer, line.text.c_str(), line.text.size() + 1);
             pos.line = number;
@@ -99,7 +100,6 @@ long ORVENGeogBorderStyleFile::getNextLine(std::istream& stream, filePosition& p
             say(ORVENUString("Line ") + std::to_string(number) + " is longer than " + std::to_string(size - 1) +
                 " characters and is ignored");
         }
-        pos.line = number;
     }
 }
 
@@ -143,7 +143,7 @@ void ORVENGeogBorderStyleFile::searchFrom(std::istream& stream, filePosition& po
     stream.clear();
     if (pos.offset >= 0 && stream.seekg(pos.offset)) {
         char line[kLineSize];
-        while (getNextLine(stream, pos, line, kLineSize) == status::kOk) {
+        while (getNextLine(stream, pos, line, kLineSize) == status::kOk && stream) {
             const std::optional<bool> isFound = stop(line);
             if (!isFound) continue;
             if (!*isFound) pos.offset = -1;
@@ -250,10 +250,12 @@ long ORVENGeogBorderStyleFile::putSubSection(std::ostream& stream, const char* n
 
 long ORVENGeogBorderStyleFile::putKeyValue(std::ostream& stream, const char* key, const std::string& value) {
     // A value stops at the next "=", and loses the blanks around it.
-    if (value.find('=') != std::string::npos || trimmed(value.c_str()).size() != value.size()) {
-        return status::kLineTooLong;
-    }
-    return putLine(stream, std::string(" ") + key + "=" + value);
+    if (value.find('=') != std::string::npos || trimmed(value.c_str()).size() != value.size()) return refuse(key);
+    return putKeyLine(stream, key, value);
+}
+
+long ORVENGeogBorderStyleFile::putKeyLine(std::ostream& stream, const char* key, const std::string& value) {
+    return putLine(stream, std::string(" ") + key + "=" + value) ? refuse(key) : status::kOk;
 }
 
 void ORVENGeogBorderStyleFile::formatToMsgLog(ORVENUString& log, const char* message, const char* key, long line) {

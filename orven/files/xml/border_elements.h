@@ -7,7 +7,8 @@
 ///
 /// `Io` stands for one element. Each of its operations takes a value and gives one back: a writer adds the value as a
 /// child and returns it, and a reader returns what the child holds, or the value given when it fails. The first failure
-/// sticks, and every function here returns it. A failure that a function passes over is one that the reader forgives;
+/// sticks, and every function here returns it; only `laxNumber` reads a text that is no number as the value given,
+/// without failing. A failure that a function passes over is one that the reader forgives;
 /// a writer's failures stick for the whole file.
 namespace orven::border_xml {
 
@@ -168,10 +169,11 @@ long standardNeatlineLabels(Io io, ORVENGeogStandardBorderNeatlineLabelDef& def)
     def.enableFullLabels(io.flag("FullLabelsEnabled", def.areFullLabelsEnabled()));
     def.enableHemiMarks(LATITUDE, io.flag("AppendNSHemisphere", def.areHemiMarksEnabled(LATITUDE)));
     def.enableHemiMarks(LONGITUDE, io.flag("AppendEWHemisphere", def.areHemiMarksEnabled(LONGITUDE)));
-    interval(io, def, LATITUDE);
-    interval(io, def, LONGITUDE);
-    def.setFullLabelInterval(LATITUDE, io.number("FullLabelLatInterval", def.getFullLabelInterval(LATITUDE)));
-    def.setFullLabelInterval(LONGITUDE, io.number("FullLabelLonInterval", def.getFullLabelInterval(LONGITUDE)));
+    // Of the numbers here only the margin fails the labels.
+    def.setInterval(LATITUDE, io.laxNumber("LatInterval", def.getInterval(LATITUDE)));
+    def.setInterval(LONGITUDE, io.laxNumber("LonInterval", def.getInterval(LONGITUDE)));
+    def.setFullLabelInterval(LATITUDE, io.laxNumber("FullLabelLatInterval", def.getFullLabelInterval(LATITUDE)));
+    def.setFullLabelInterval(LONGITUDE, io.laxNumber("FullLabelLonInterval", def.getFullLabelInterval(LONGITUDE)));
     def.setOffsetReferenceId(io.word("OffsetReferencePoint", kOffsetReferences, def.getOffsetReferenceId()));
     def.setMargin(io.number("PictureFrameMargin", def.getMargin()));
     return io.status();

@@ -81,6 +81,15 @@ public:
         lookUp([&](XmlReader& in) { in.number(name, value); });
         return value;
     }
+    long laxNumber(const char* name, long value) {
+        lookUp([&](XmlReader& in) {
+            ORVENUString found;
+            long result = status::kOk;
+            const long parsed = in.text(name, found) ? found.parseLong(result) : value;
+            if (!result) value = parsed;
+        });
+        return value;
+    }
     template <class Value, size_t Count>
     Value word(const char* name, const Word<Value> (&words)[Count], Value value) {
         lookUp([&](XmlReader& in) { in.word(name, words, value); });
@@ -164,6 +173,7 @@ public:
         out_.number(name, value);
         return value;
     }
+    long laxNumber(const char* name, long value) { return number(name, value); }
     template <class Value, size_t Count>
     Value word(const char* name, const Word<Value> (&words)[Count], Value value) {
         out_.text(name, wordFor(words, value));

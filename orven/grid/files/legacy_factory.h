@@ -42,13 +42,15 @@ protected:
     /// Black for a colour of no kind that the file has; empty when its components end early.
     ORVENType<ORVENColour> parseColour(_xmlDoc& document, _xmlNode* colour);
 
-    // The writer's pieces. Each adds its element as the last child of `parent`.
+    // The writer's pieces. Each adds its element as the last child of `parent`, an element of any document, and gives
+    // 110822 when an element could not be added.
 
-    long writeCoordSys(ORVENXMLDocument& document, const Attributes& style, _xmlNode& parent) const;
-    long writeScope(ORVENXMLDocument& document, const ORVENGeogBorderStyleScope& scope, _xmlNode& parent) const;
-    long writeLabelDispAtt(ORVENXMLDocument& document, const GridLabelDispAtt::RunList& runs, _xmlNode& parent) const;
-    long writeColour(ORVENXMLDocument& document, _xmlNode& parent, const ORVENColour& colour) const;
-    long writeLabelPosAttr(ORVENXMLDocument& document, _xmlNode& parent, const CLabelPosAttr& label) const;
+    long writeCoordSys(const Attributes& style, _xmlNode& parent) const;
+    long writeScope(const ORVENGeogBorderStyleScope& scope, _xmlNode& parent) const;
+    /// The runs of one edge, each as its start, its length and its font.
+    long writeLabelDispAtt(const GridLabelDispAtt::RunList& runs, _xmlNode& parent) const;
+    long writeColour(_xmlNode& parent, const ORVENColour& colour) const;
+    long writeLabelPosAttr(_xmlNode& parent, const CLabelPosAttr& label) const;
 
     /// This node or the first later sibling that is not blank text.
     static _xmlNode* getNextCur(_xmlNode* node);

@@ -75,6 +75,13 @@ constexpr ORVENXMLElementDeclaration kDeclarations[] = {
     {"CoordSysString", "#PCDATA"},
 };
 
+/// The pieces of the writer are handed a node of the document being saved, and not the document. Adding an element
+/// needs only its parent, so they add through a document of their own that holds nothing.
+ORVENXMLDocument& nodes() {
+    static ORVENXMLDocument document;
+    return document;
+}
+
 }  // namespace
 
 long ORVENGeogGridFactory21::save(const ORVENUString& path) const {
@@ -90,20 +97,18 @@ long ORVENGeogGridFactory21::save(const ORVENUString& path) const {
         XmlWriter edges = root.group("AnnotationAttributes").group("BorderEdges");
         writeBorderEdges(
             edges, *style,
-            [&](_xmlNode& node, const CLabelPosAttr& position) { return writeLabelPosAttr(document, node, position); },
-            [&](_xmlNode& node, const GridLabelDispAtt::RunList& runs) {
-                return writeLabelDispAtt(document, runs, node);
-            });
+            [&](_xmlNode& node, const CLabelPosAttr& position) { return writeLabelPosAttr(node, position); },
+            [&](_xmlNode& node, const GridLabelDispAtt::RunList& runs) { return writeLabelDispAtt(runs, node); });
 
         XmlWriter lines = root.group("GridLinesAttributes");
         writeSpacing(lines, *style);
         XmlWriter lineOut = lines.group("LineAttributes");
-        fill(lineOut, [&](_xmlNode& node) { return writeColour(document, node, style->getDisplayColour()); });
+        fill(lineOut, [&](_xmlNode& node) { return writeColour(node, style->getDisplayColour()); });
         lineOut.number("LineWeight", style->getLineWeight());
         writeTicksCrosses(lines, *style, "EnableCrosses");
 
-        fill(root, [&](_xmlNode& node) { return writeCoordSys(document, *style, node); });
-        fill(root, [&](_xmlNode& node) { return writeScope(document, style->getScope(), node); });
+        fill(root, [&](_xmlNode& node) { return writeCoordSys(*style, node); });
+        fill(root, [&](_xmlNode& node) { return writeScope(style->getScope(), node); });
         if (root.status()) return root.status();
     }
 
@@ -111,9 +116,8 @@ long ORVENGeogGridFactory21::save(const ORVENUString& path) const {
     return saveAfterTrialOpen(path, [&] { return document.saveDocument(path) ? status::kGridNotSaved : status::kOk; });
 }
 
-long ORVENGeogGridFactory21::writeCoordSys(ORVENXMLDocument& document, const Attributes& style,
-                                           _xmlNode& parent) const {
-    XmlWriter system = XmlWriter(document, &parent).group("GridCoordSys");
+long ORVENGeogGridFactory21::writeCoordSys(const Attributes& style, _xmlNode& parent) const {
+    XmlWriter system = XmlWriter(nodes(), &parent).group("GridCoordSys");
     system.text("GroupName", style.getGroupName());
     system.text("DefinitionName", style.getDefinitionName());
     system.text("CoordSysString", style.getMapDef());
@@ -122,32 +126,28 @@ long ORVENGeogGridFactory21::writeCoordSys(ORVENXMLDocument& document, const Att
     return system.status();
 }
 
-long ORVENGeogGridFactory21::writeScope(ORVENXMLDocument& document, const ORVENGeogBorderStyleScope& scope,
-                                        _xmlNode& parent) const {
-    XmlWriter out = XmlWriter(document, &parent).group("Scope");
+long ORVENGeogGridFactory21::writeScope(const ORVENGeogBorderStyleScope& scope, _xmlNode& parent) const {
+    XmlWriter out = XmlWriter(nodes(), &parent).group("Scope");
     out.number("MinScale", scope.getLargestScale());
     out.number("MaxScale", scope.getSmallestScale());
     return out.status();
 }
 
-long ORVENGeogGridFactory21::writeLabelDispAtt(ORVENXMLDocument& document, const GridLabelDispAtt::RunList& runs,
-                                               _xmlNode& parent) const {
-    XmlWriter out(document, &parent);
+long ORVENGeogGridFactory21::writeLabelDispAtt(const GridLabelDispAtt::RunList& runs, _xmlNode& parent) const {
+    XmlWriter out(nodes(), &parent);
     for (const auto& run : runs) {
         out.number("Start", run->getStart());
         out.number("Len", run->getLen());
         fill(out,
-             [&](_xmlNode& node) { return writeFontParts(document, node, run->getFont(), ColourLayout::LegacyGrid); });
+             [&](_xmlNode& node) { return writeFontParts(nodes(), node, run->getFont(), ColourLayout::LegacyGrid); });
     }
     return out.status();
 }
 
-long ORVENGeogGridFactory21::writeColour(ORVENXMLDocument& document, _xmlNode& parent,
-                                         const ORVENColour& colour) const {
-    return writeColourElement(document, parent, colour, ColourLayout::LegacyGrid);
+long ORVENGeogGridFactory21::writeColour(_xmlNode& parent, const ORVENColour& colour) const {
+    return writeColourElement(nodes(), parent, colour, ColourLayout::LegacyGrid);
 }
 
-long ORVENGeogGridFactory21::writeLabelPosAttr(ORVENXMLDocument& document, _xmlNode& parent,
-                                               const CLabelPosAttr& label) const {
-    return writeLegacyPosition(document, parent, label);
+long ORVENGeogGridFactory21::writeLabelPosAttr(_xmlNode& parent, const CLabelPosAttr& label) const {
+    return writeLegacyPosition(nodes(), parent, label);
 }

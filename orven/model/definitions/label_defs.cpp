@@ -24,3 +24,33 @@ void CPaperSizeLabel::copy(const CPaperSizeLabel& other) {
     location_ = other.location_;
     orientation_ = other.orientation_;
 }
+
+ORVENGeogStandardBorderNeatlineLabelDef::ORVENGeogStandardBorderNeatlineLabelDef(
+    const ORVENGeogStandardBorderNeatlineLabelDef& other) {
+    *this = other;
+}
+
+ORVENGeogStandardBorderNeatlineLabelDef& ORVENGeogStandardBorderNeatlineLabelDef::operator=(
+    const ORVENGeogStandardBorderNeatlineLabelDef& other) {
+    ORVENGeogBorderLabelDef::operator=(other);
+    LabelIntervals::operator=(other);
+    offsetReferenceId_ = other.offsetReferenceId_;
+    margin_ = other.margin_;
+    copyEnabledFrom(other);
+    return *this;
+}
+
+ORVENGeogArcticBorderNeatlineLabelDef::ORVENGeogArcticBorderNeatlineLabelDef(
+    const ORVENGeogArcticBorderNeatlineLabelDef& other) {
+    *this = other;
+}
+
+ORVENGeogArcticBorderNeatlineLabelDef& ORVENGeogArcticBorderNeatlineLabelDef::operator=(
+    const ORVENGeogArcticBorderNeatlineLabelDef& other) {
+    ORVENGeogBorderLabelDef::operator=(other);
+    labelSections_ = other.labelSections_;
+    labelInside_ = other.labelInside_;
+    labelAlongLine_ = other.labelAlongLine_;
+    copyEnabledFrom(other);
+    return *this;
+}

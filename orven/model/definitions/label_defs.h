@@ -121,6 +121,11 @@ private:
 /// The labels along one edge of a standard border.
 class ORVENGeogStandardBorderNeatlineLabelDef : public ORVENGeogBorderLabelDef, public orven::LabelIntervals {
 public:
+    ORVENGeogStandardBorderNeatlineLabelDef() = default;
+    /// Copies take the enabled flag last, through the virtual `isEnabled` and `enable`.
+    ORVENGeogStandardBorderNeatlineLabelDef(const ORVENGeogStandardBorderNeatlineLabelDef& other);
+    ORVENGeogStandardBorderNeatlineLabelDef& operator=(const ORVENGeogStandardBorderNeatlineLabelDef& other);
+
     ORVENType<ORVENGeogBorderDef> newCopy() const override { return copyOf(*this); }
 
     BORDER_ENUM::OFFSET_REFERENCE getOffsetReferenceId() const { return offsetReferenceId_; }
@@ -158,6 +163,11 @@ private:
 /// The labels of an arctic border's graticule, chosen apart for longitudes and latitudes.
 class ORVENGeogArcticBorderNeatlineLabelDef : public ORVENGeogBorderLabelDef {
 public:
+    ORVENGeogArcticBorderNeatlineLabelDef() = default;
+    /// Copies take the enabled flag last, through the virtual `isEnabled` and `enable`.
+    ORVENGeogArcticBorderNeatlineLabelDef(const ORVENGeogArcticBorderNeatlineLabelDef& other);
+    ORVENGeogArcticBorderNeatlineLabelDef& operator=(const ORVENGeogArcticBorderNeatlineLabelDef& other);
+
     ORVENType<ORVENGeogBorderDef> newCopy() const override { return copyOf(*this); }
 
     /// A set of `LABEL_SECTION` bits; the empty set means no labels of that type.

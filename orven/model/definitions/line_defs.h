@@ -22,6 +22,9 @@ protected:
     static ORVENType<ORVENGeogBorderDef> copyOf(const Def& definition) {
         return std::make_unique<Def>(definition);
     }
+    /// The last step of the copies that read the source's flag through `isEnabled` and store it through `enable`, so
+    /// that a definition derived from them decides how its flag is copied.
+    void copyEnabledFrom(const ORVENGeogBorderDef& source) { enable(source.isEnabled()); }
 
 private:
     bool enabled_ = false;

@@ -13,7 +13,8 @@ public:
 
     /// The caller owns the copy.
     virtual ORVENBorderDefinition* newCopy() const { return new ORVENBorderDefinition(*this); }
-    virtual const ORVENUString& getKey() const { return key; }
+    /// Not const, so that a host's record overrides it with the same signature.
+    virtual const ORVENUString& getKey() { return key; }
     bool operator==(const ORVENBorderDefinition& other) const { return key == other.key; }
 
     ORVENUString key;

@@ -50,7 +50,7 @@ public:
     /// The highest latitude, north or south.
     long getLatLimit() const { return latLimit_; }
     void setLatLimit(long limit) { latLimit_ = limit; }
-    ORVENUString getStyleName() const { return styleName_; }
+    ORVENUString getStyleName() { return styleName_; }
     long setStyleName(ORVENUString name) const { return orven::store(styleName_, name); }
 
     /// Whether every projection is admitted, and a chart without one too.

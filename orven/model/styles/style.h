@@ -19,6 +19,9 @@ public:
     explicit ORVENGeogBorderStyle(const STYLE_TYPE& type);
     /// The scope stays unnamed until `setName` or `setStyleScope`.
     ORVENGeogBorderStyle(const STYLE_TYPE& type, const ORVENUString& name, const CGlobalLabelDef& symbols);
+    /// Every part but the picture frame, which each kind of style copies with its own parts.
+    ORVENGeogBorderStyle(const ORVENGeogBorderStyle& other) : ORVENObject(other) { *this = other; }
+    ORVENGeogBorderStyle& operator=(const ORVENGeogBorderStyle& other);
 
     /// The caller owns the copy.
     virtual ORVENGeogBorderStyle* newCopy() const = 0;
@@ -58,6 +61,10 @@ public:
     void setNeatlineMethod(long method) { neatlineMethod_ = method; }
 
 protected:
+    /// What each kind of style does as it is made: the picture frame is switched on, 12 mm from the neatline.
+    void initPicFrame();
+    void copyPicFrameDef(const ORVENGeogBorderStyle& other) { picFrameDef_ = other.picFrameDef_; }
+
     CGlobalLabelDef localSettings_;
 
 private:
@@ -106,7 +113,11 @@ protected:
 /// A chart whose neatline follows parallels and meridians, graduated and labelled along its edges.
 class ORVENGeogStandardBorderStyle : public ORVENGeogBorderStyle, public orven::StyleTicks {
 public:
-    ORVENGeogStandardBorderStyle() : ORVENGeogBorderStyle(STANDARD) {}
+    ORVENGeogStandardBorderStyle() : ORVENGeogBorderStyle(STANDARD) { initPicFrame(); }
+    ORVENGeogStandardBorderStyle(const ORVENGeogStandardBorderStyle& other) : ORVENGeogBorderStyle(STANDARD) {
+        *this = other;
+    }
+    ORVENGeogStandardBorderStyle& operator=(const ORVENGeogStandardBorderStyle& other);
 
     ORVENGeogStandardBorderStyle* newCopy() const override { return new ORVENGeogStandardBorderStyle(*this); }
     STYLE_TYPE getStyleType() const override { return STANDARD; }
@@ -161,7 +172,9 @@ private:
 /// A strip or small-craft chart, whose graticule lines are labelled inside the neatline.
 class ORVENGeogStripBorderStyle : public ORVENGeogBorderStyle {
 public:
-    ORVENGeogStripBorderStyle() : ORVENGeogBorderStyle(STRIP) {}
+    ORVENGeogStripBorderStyle() : ORVENGeogBorderStyle(STRIP) { initPicFrame(); }
+    ORVENGeogStripBorderStyle(const ORVENGeogStripBorderStyle& other) : ORVENGeogBorderStyle(STRIP) { *this = other; }
+    ORVENGeogStripBorderStyle& operator=(const ORVENGeogStripBorderStyle& other);
 
     ORVENGeogStripBorderStyle* newCopy() const override { return new ORVENGeogStripBorderStyle(*this); }
     STYLE_TYPE getStyleType() const override { return STRIP; }
@@ -185,6 +198,10 @@ class ORVENGeogArcticBorderStyle : public ORVENGeogBorderStyle, public orven::St
 public:
     /// The graticule's intervals start at 10 degrees of longitude and 5 of latitude.
     ORVENGeogArcticBorderStyle();
+    ORVENGeogArcticBorderStyle(const ORVENGeogArcticBorderStyle& other) : ORVENGeogBorderStyle(ARCTIC) {
+        *this = other;
+    }
+    ORVENGeogArcticBorderStyle& operator=(const ORVENGeogArcticBorderStyle& other);
 
     ORVENGeogArcticBorderStyle* newCopy() const override { return new ORVENGeogArcticBorderStyle(*this); }
     STYLE_TYPE getStyleType() const override { return ARCTIC; }

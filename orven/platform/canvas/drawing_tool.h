@@ -41,14 +41,17 @@ public:
     virtual long display(const ORVENSpatialObject& object, bool selected, bool& drawn,
                          const ORVENDisplayAttributes* attributes) const = 0;
 
+    /// False for a tool made without one, which has nothing to draw on; the two getters below need one.
+    bool hasDrawingTool() const { return compound_ != nullptr; }
     const ORVENCompoundDrawingTool& getDrawingTool() const { return *compound_; }
     ORVENCanvas& getCanvas() const { return compound_->getCanvas(); }
 
 protected:
+    ORVENDrawingTool() = default;
     explicit ORVENDrawingTool(const ORVENCompoundDrawingTool& compound) : compound_(&compound) {}
 
 private:
-    const ORVENCompoundDrawingTool* compound_;
+    const ORVENCompoundDrawingTool* compound_ = nullptr;
 };
 
 }  // namespace ORVENPP_3_12_0

@@ -126,6 +126,22 @@ FileCause replaceFile(const fs::path& target, const std::optional<struct stat>& 
     }
 }
 
+/// Whether a draft can be made beside the file, to take its place.
+bool canMakeBeside(const fs::path& target) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    return faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+/// Writes the file over from its start and cuts it to its new length. A write that fails part way leaves it damaged,
+/// which is why this is only for a file that can't be replaced.
+FileCause overwriteFile(const fs::path& target, std::string_view bytes) {
+    Descriptor file(target, O_WRONLY);
+    if (!file.isOpen()) return causeOfErrno(target);
+    const bool isSaved = writeAll(file, bytes) && ftruncate(file.get(), static_cast<off_t>(bytes.size())) == 0 &&
+                         fsync(file.get()) == 0 && file.close();
+    return isSaved ? FileCause::None : causeOfErrno(target);
+}
+
 }  // namespace
 
 FileCause tryOpenFile(const ORVENUString& name, long mode) {
@@ -139,6 +155,11 @@ FileCause tryOpenFile(const ORVENUString& name, long mode) {
     const int lock = mode & open_mode::kShareExclusive ? LOCK_EX : LOCK_SH;
     const bool isHeld = flock(file.get(), lock | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     return isHeld ? FileCause::SharingViolation : FileCause::None;
+}
+
+bool isRegularFile(const ORVENUString& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(toPath(path), ignored);
 }
 
 bool canReadAndWrite(const ORVENUString& path) {
@@ -168,6 +189,8 @@ long saveFile(const ORVENUString& name, std::string_view bytes) {
     const FileCause cause = checkRegular(Descriptor(target, O_WRONLY), target, facts);
     if (cause != FileCause::None && cause != FileCause::NotFound) return toStatus(cause);
     if (exceedsSizeLimit(bytes.size())) return toStatus(FileCause::DiskFull);
+    // A writable file in a folder that takes nothing new can still be saved, though not whole or not at all.
+    if (cause == FileCause::None && !canMakeBeside(target)) return toStatus(overwriteFile(target, bytes));
     return toStatus(replaceFile(target, cause == FileCause::None ? std::optional(facts) : std::nullopt, bytes));
 }
 

@@ -36,6 +36,9 @@ inline constexpr long kNoTruncate = 0x2000;
 /// Opens a regular file and closes it again. Sharing is tested with `flock`.
 FileCause tryOpenFile(const ORVENUString& path, long mode);
 
+/// Whether the path names a regular file, at the end of any symbolic links.
+bool isRegularFile(const ORVENUString& path);
+
 /// Whether the path exists and may be both read and written.
 bool canReadAndWrite(const ORVENUString& path);
 
@@ -45,6 +48,10 @@ long readFile(const ORVENUString& path, std::string& bytes);
 /// Gives the file these contents, or fails as `readFile` does and leaves the old file whole.
 /// An existing file keeps its permissions, and a symbolic link is followed. Every save of the library goes through
 /// here.
+///
+/// The new contents are written beside the file and take its place, except where its folder takes no new file: a
+/// file there that may be written is written over in place once the contents are complete, and only a write that
+/// fails part way, on a full disk say, can then damage it.
 long saveFile(const ORVENUString& path, std::string_view bytes);
 
 }  // namespace orven
