@@ -58,7 +58,8 @@ protected:
     /// `minLength` is in millimetres.
     long removeShortTicksGeom(const double& minLength);
 
-    // Labels. An end at a pole gets none, and a parallel that is a full circle gets one.
+    // Labels. An end at a pole gets none. A parallel that is a full circle gets a label along it on either side of its
+    // seam, and one beside the neatline. A line too short for a label along it at each end gets one, at its first end.
 
     long makeLabelsGeom();
     long makeLabelsOnLat() { return makeLabels(BORDER_ENUM::LATITUDE); }
@@ -88,7 +89,7 @@ private:
     struct LabelledLine {
         const ORVENLineGeometry& line;
         ORVENUString text;
-        bool atFirst, atLast;
+        bool atFirst, atLast, isCircle;
     };
 
     long removeTicksUnderAMillimetre() { return removeShortTicksGeom(1.0); }

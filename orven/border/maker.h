@@ -37,7 +37,7 @@ public:
     void setClipPolygon(const orven::Polyline& ring) { clipPolygon = ring; }
     void setCurvedClipPolygon(const orven::Polyline& ring) { curvedClipPolygon = ring; }
 
-    /// The positions from `a` to `b`, a last step that is only begun included. 0 for a step of 0 or too many positions.
+    /// The positions from `a` to `b`, a last step that is only begun included; 0 only for a step of 0.
     unsigned getLongStepCnt(long a, long b, long step) const;
     /// A line without points writes nothing.
     long getLineFirstPointLatLon(const ORVENLineGeometry& line, double& lat, double& lon) const;
@@ -131,11 +131,13 @@ protected:
 
     // Labels inside the neatline
 
-    /// Lays `text` along either end of `line`, `offset` from the end and the right way up, and appends it to that end's
-    /// list. A line too short for a label at each end gets one, at its first end.
+    /// Lays `text` along either end of `line`, or both, `offset` from the end and the right way up, and appends it to
+    /// that end's list. On a short line the two may lie on each other.
     long placeInsideLabelOnLine(BORDER_ENUM::HEMISPHERE_TYPE type, const ORVENUString& text, const ORVENFont2& font,
                                 const double& offset, const double& unitLength, const bool& atFirst, const bool& atLast,
                                 Polyline line, LabelList& firstList, LabelList& lastList);
+    /// Whether labels `length` long, each `offset` in from one end of the line, stay clear of each other along it.
+    bool hasRoomForLabelAtEachEnd(const Polyline& line, double offset, double length) const;
     /// The nearest multiple of the graticule's step, halves away from zero.
     void snapToGratOnLat(const double& lat, long& position) const { position = snapToGrat(BORDER_ENUM::LATITUDE, lat); }
     void snapToGratOnLon(const double& lon, long& position) const {

@@ -101,7 +101,7 @@ protected:
     // Dicing. `limits` are two degrees along the edge, the smaller first; `width` is a bar's distance from the
     // neatline.
 
-    /// Fails only for more bars than a walk may have.
+    /// Returns 0: dicing with more bars than a walk may have is left out.
     long makeDicingGeom();
     long makeDicingGeomDL() { return makeDicingGeom(); }
     /// Where a bar starts at or just before the segment, in the direction of its ticks, and where one ends at or just
@@ -135,7 +135,7 @@ protected:
     // Neatline labels
 
     long makeLabelGeom();
-    /// Fails only for more labels than a walk may have.
+    /// Returns 0: labels more than a walk may have are left out.
     long makeNeatlineLabelGeom();
     long tryLabelNeatline(Edge edge, long segment, long interval, LabelList* const list);
     /// The labels from `first` to `last` where the other coordinate is `across`. An edge that is none of the four gives

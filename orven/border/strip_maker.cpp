@@ -36,6 +36,37 @@ Polyline turned(Polyline line, double angle) {
     return line;
 }
 
+/// The unit normal on the left of the line where it passes nearest to a point.
+Vector leftOfLineNear(const Polyline& line, Vector point) {
+    Vector nearest, direction(1.0, 0.0);
+    double distance = HUGE_VAL;
+    for (size_t i = 1; i < line.size(); ++i) {
+        const Vector from(line[i - 1]), step = Vector(line[i]) - from;
+        if (step.length() <= 0.0) continue;
+        const double along = std::clamp((point - from).dot(step) / step.dot(step), 0.0, 1.0);
+        if (const double away = (from + step * along - point).length(); away < distance) {
+            distance = away;
+            direction = step / step.length();
+        }
+    }
+    return direction.leftNormal();
+}
+
+/// The path moved across its line so that the label's box, which stands on the left of the path, keeps `gap` from
+/// the line on the side where its middle lies. The placers leave the box on one side or the other, touching the line or
+/// some way off it, as the turn of the chart takes them.
+Polyline besideLine(Polyline path, const Polyline& line, double height, double gap) {
+    const Vector start(path.front()), end(path.back());
+    const Vector normal = leftOfLineNear(line, (start + end) / 2);
+    const Vector up = (end - start).leftNormal() * (height / (end - start).length());
+    const Vector onLine(line.front());
+    const double base = normal.dot(start - onLine), top = base + normal.dot(up);
+    const double side = base + top != 0.0 ? base + top : normal.dot(up);
+    const double shift = side > 0 ? gap - std::min(base, top) : -gap - std::max(base, top);
+    for (Point& point : path) point = (Vector(point) + normal * shift).toPoint();
+    return path;
+}
+
 }  // namespace
 
 ORVENGeogStripBorderGeomMaker::ORVENGeogStripBorderGeomMaker(const ORVENSpatialDataSet& givenDataSet,
@@ -76,10 +107,13 @@ long ORVENGeogStripBorderGeomMaker::makeInsideLabelsGeom() {
 
 long ORVENGeogStripBorderGeomMaker::makeInsideLabels(HEMISPHERE_TYPE type) {
     const ORVENGeogStripBorderNeatlineLabelDef& def = stripStyle().getNeatLabelDef();
+    // The placers say where along the line a label goes and which way it reads; its distance from the line is set
+    // here, since their shift across it does not keep the label clear of the line in every turn of the chart.
     CLabelPosAttr position;
     position.setLabelPosVer(CLabelPosAttr::ABOVE);
-    position.setOffsetFromLine(def.getOffsetFromLine());
+    position.setOffsetFromLine(0.0);
     position.setOffsetFromNeatline(def.getOffsetFromNeatline());
+    const double gap = toUnits(def.getOffsetFromLine());
 
     // The placers take parallels to run to the right, so they work in the plane as it was before it was aligned.
     const double turn = turnOfAlignment(system());
@@ -91,18 +125,20 @@ long ORVENGeogStripBorderGeomMaker::makeInsideLabels(HEMISPHERE_TYPE type) {
 
         PlacedLabels placed;
         const Polyline points = turned(line->getPoints(), -turn);
-        const double depth = measureText(*text, toUnits(1.0)).height;
+        const TextSize size = measureText(*text, toUnits(1.0));
+        // A second label that would lie over the first is left out.
+        const bool atLast = hasRoomForLabelAtEachEnd(points, toUnits(def.getOffsetFromNeatline()), size.width);
         const long result = type == LATITUDE
                                 ? llFormatter::positionLabelsOnYlines(position, points, toUnits(1.0), text, angle,
-                                                                      depth, true, true, placed.lists())
+                                                                      size.width, true, atLast, placed.lists())
                                 : llFormatter::positionLabelsOnXlines(position, points, toUnits(1.0), text, angle,
-                                                                      depth, true, true, placed.lists());
+                                                                      size.width, true, atLast, placed.lists());
         if (result) return result;
         for (const BORDER_EDGE list : kFourEdges) {
             for (const ORVENName* label : placed[list]) {
                 const Polyline& path = static_cast<const ORVENCurvedLayout&>(label->getLayout()).getControlPoints();
-                geometry->neatlineLabels[BOTTOM][list].push_back(
-                    new ORVENName(*text, ORVENCurvedLayout(turned(path, turn))));
+                const Polyline beside = besideLine(turned(path, turn), line->getPoints(), size.height, gap);
+                geometry->neatlineLabels[BOTTOM][list].push_back(new ORVENName(*text, ORVENCurvedLayout(beside)));
             }
         }
     }

@@ -123,6 +123,7 @@ public:
     using Base::findNearestEdge, Base::snapToGratIntersection, Base::shiftLineByOffset,
         Base::shortenLineByOffsetAtEndPoint;
     using Base::getDicingData, Base::horzEdgeOffNeatline, Base::makeCurvedDicingGeom;
+    using Base::getFirstAndLastTicks, Base::placeInsideLabelOnLine;
     using Base::getParallelLineIntersection, Base::getStepSzForCurvedNeat, Base::isOnEdge, Base::makeFrame,
         Base::PRLSEG;
 };
@@ -132,7 +133,9 @@ TEST_F(Border, MakersOfferTheirGeometryHelpers) {
     OpenMaker maker(chart.map, chart.corners, style);
     EXPECT_EQ(maker.getLongStepCnt(0, kMinute, 6 * kSecond), 11u);
     EXPECT_EQ(maker.getLongStepCnt(0, kMinute + kSecond, 6 * kSecond), 12u);
+    EXPECT_EQ(maker.getLongStepCnt(kMinute, 0, -6 * kSecond), 11u);
     EXPECT_EQ(maker.getLongStepCnt(kMinute, 0, 0), 0u);
+    EXPECT_EQ(maker.getLongStepCnt(0, 2 * kDegree, 3), 2'400'001u) << "a long count is still a count";
     const Vector trueScale = chart.xy(5.2, 43 + 10 / 60.0);
     EXPECT_NEAR(maker.calculateScalingFactor(trueScale.x, trueScale.y), 1.0, 1e-6);
     EXPECT_EQ(maker.makeFrame(10, nullptr), 140752);
@@ -163,6 +166,35 @@ TEST_F(Border, MakersOfferTheirGeometryHelpers) {
     double steps[4];
     maker.getStepSzForCurvedNeat(10, steps[0], steps[1], steps[2], steps[3]);
     for (const double step : steps) EXPECT_DOUBLE_EQ(step, 1 / 180.0);
+
+    // The edge asked for says what is graduated: latitudes, on the western segment and on the northern one.
+    const auto ticksOn = [&](long segment, long interval) {
+        long first = 0, last = 0, step = 0;
+        maker.getFirstAndLastTicks(LEFT, segment, interval, first, last, step);
+        return std::vector{first, last, step};
+    };
+    EXPECT_EQ(ticksOn(0, 10 * kMinute), (std::vector{2600 * kMinute, 2580 * kMinute, -10 * kMinute}));
+    EXPECT_EQ(ticksOn(1, 10 * kMinute), (std::vector{2600 * kMinute, 2600 * kMinute, -10 * kMinute}));
+    EXPECT_EQ(ticksOn(1, 3 * kMinute), (std::vector{2598 * kMinute, 2601 * kMinute, -3 * kMinute}));
+}
+
+TEST_F(Border, MakersLabelBothEndsOfALineEvenWhereTheLabelsMeet) {
+    OpenMaker maker(chart.map, chart.corners, style);
+    const ORVENFont2 font;
+    const double length = measureText(ORVENText("43°06'N", font, chart.map.getScale()), chart.mm()).width;
+    // Long enough for one label 2 mm in from either end, but the two overlap by half a label.
+    const Vector west = chart.xy(5.2, 43.1), east = west + Vector(chart.mm(4) + 1.5 * length, 0);
+    LabelList first, last;
+    ASSERT_EQ(maker.placeInsideLabelOnLine(LATITUDE, "43°06'N", font, chart.mm(2), chart.mm(), true, true,
+                                           {west.toPoint(), east.toPoint()}, first, last),
+              0);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(last.size(), 1u);
+    const Reading atFirst(*first.front(), chart.mm()), atLast(*last.front(), chart.mm());
+    EXPECT_TRUE(isNear(atFirst.start, west + Vector(chart.mm(2), 0), 1e-6));
+    EXPECT_TRUE(isNear(atLast.end, east - Vector(chart.mm(2), 0), 1e-6));
+    deleteAll(first);
+    deleteAll(last);
 }
 
 TEST_F(Border, MakersOfferDicingBarsAndLabelTests) {

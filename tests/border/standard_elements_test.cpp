@@ -81,11 +81,11 @@ TEST_F(StandardBorder, BadIntervalsGiveNothingOrAStatus) {
         {[](Style& s) { s.setHalfTickDef(tickDef(1, 1.0)); }, 150001},
         {[](Style& s) { editNeatLabels(s, [](auto& def) { def.setInterval(LONGITUDE, 0); }); }, 0},
         {[](Style& s) { editNeatLabels(s, [](auto& def) { def.setFullLabelInterval(LONGITUDE, 0); }); }, 0},
-        {[](Style& s) { editNeatLabels(s, [](auto& def) { def.setInterval(LONGITUDE, 1); }); }, 150001},
+        {[](Style& s) { editNeatLabels(s, [](auto& def) { def.setInterval(LONGITUDE, 1); }); }, 0},
         {[](Style& s) { s.setDicingDef(edited(s.getDicingDef(), [](auto& def) { def.setInterval(LATITUDE, 0); })); },
          0},
         {[](Style& s) { s.setDicingDef(edited(s.getDicingDef(), [](auto& def) { def.setInterval(LATITUDE, 1); })); },
-         150001},
+         0},
         {[](Style& s) { s.setGratDef(solidGraticule(kMinute, 0)); }, 110756},
         {[](Style& s) { s.setGratDef(solidGraticule(0, kMinute)); }, 0},
         {[](Style& s) { s.setGratDef(solidGraticule(1, kMinute)); }, 150001},
@@ -101,6 +101,33 @@ TEST_F(StandardBorder, BadIntervalsGiveNothingOrAStatus) {
         change(changed);
         EXPECT_EQ(MadeBorder(chart, changed).status, expected) << "case " << &change - &cases[0].first;
     }
+}
+
+TEST_F(StandardBorder, DicingOrLabelsTooFineToWalkAreLeftOutAndTheRestIsMade) {
+    style.setSpecialLatDef(edited(style.getSpecialLatDef(), [](auto& def) {
+        def.enable(true);
+        def.appendLatitude("43-10N", "");
+    }));
+    const MadeBorder whole(chart, style);
+    ASSERT_EQ(whole.status, 0);
+    const auto countOf = [](const BorderElements::ByEdge& lists) { return linesOf(lists).size(); };
+
+    ORVENGeogStandardBorderStyle fineDicing = style;
+    fineDicing.setDicingDef(edited(style.getDicingDef(), [](auto& def) { def.setInterval(LATITUDE, 1); }));
+    const MadeBorder undiced(chart, fineDicing);
+    EXPECT_EQ(undiced.status, 0);
+    EXPECT_EQ(countOf(undiced->dicing), 0u);
+    EXPECT_EQ(undiced.drawn().lines.size(), whole.drawn().lines.size() - countOf(whole->dicing));
+    EXPECT_EQ(undiced.drawn().texts(), whole.drawn().texts());
+
+    ORVENGeogStandardBorderStyle fineLabels = style;
+    editNeatLabels(fineLabels, [](auto& def) { def.setInterval(LONGITUDE, 1); });
+    const MadeBorder unlabelled(chart, fineLabels);
+    EXPECT_EQ(unlabelled.status, 0);
+    EXPECT_EQ(unlabelled.drawn().lines.size(), whole.drawn().lines.size());
+    for (const auto edge : kFourEdges) EXPECT_TRUE(unlabelled->getNeatlineLabels(edge, DEGREES).empty());
+    EXPECT_EQ(unlabelled->getPaperSizeLabelList().size(), whole->getPaperSizeLabelList().size());
+    for (const auto corner : kFourCorners) EXPECT_EQ(unlabelled->getCornerLabel(corner, LATITUDE).size(), 1u);
 }
 
 TEST_F(StandardBorder, HalfTicksCanKeepToTheIntervalBesideTheGraticule) {
@@ -154,10 +181,12 @@ TEST_F(StandardBorder, LabelsAreAbbreviatedExceptWhereTheyMustBeFull) {
     EXPECT_EQ(textsOf(made->getNeatlineLabels(BOTTOM, DEGREES)), (Texts{"59'", "30\"", "11°E", "30\""}));
     const LabelList& right = made->getNeatlineLabels(RIGHT, DEGREES);
     ASSERT_EQ(textsOf(right), (Texts{"20'", "10°", "20'", "30\"", "N", "21'"}));
+    // The second part hangs right below the first; each later one leaves half the height of the one above it free.
     for (auto upper = std::next(right.begin()); upper != std::prev(right.end(), 2); ++upper) {
         const Reading above(**upper, small.mm()), below(**std::next(upper), small.mm());
-        EXPECT_TRUE(isNear(below.centre, above.centre - Vector(0, above.height)))
-            << "the parts stack without overlapping";
+        const double gap = upper == std::next(right.begin()) ? 0.0 : above.height / 2;
+        EXPECT_TRUE(isNear(below.centre, above.centre - Vector(0, above.height / 2 + gap + below.height / 2)))
+            << below.text << " below " << above.text;
     }
 }
 
@@ -269,6 +298,29 @@ TEST_F(StandardBorder, CornerLabelsAreRoundedByTheirRuleAndLieInside) {
     EXPECT_EQ(
         ORVENGeogBorder::create(uncovered, south.corners, style, ORVENTextualAttributes(), result)->makeGeometry(),
         110980);
+}
+
+TEST_F(StandardBorder, OverTheDateLineACornersLabelsAreWrittenInTheFontOfTheCornerTheyStandAt) {
+    // Only the south-west definition is switched on; over the date line its texts stand at the south-east corner.
+    Chart over(conic(180, 50, 60), 8e6, box(170, 50, -170, 60));
+    for (const auto corner : kFourCorners) {
+        style.setCornerLabelDef(corner, edited(style.getCornerLabelDef(corner), [&](auto& def) {
+                                    def.disableAllCorners();
+                                    if (corner == SW) def.enableCorner(SW);
+                                    ORVENFont2 font = def.getFont(DEGREES);
+                                    font.setSize(corner == SE ? 4.0 : 2.0);
+                                    def.setFont(DEGREES, font);
+                                }));
+    }
+    const MadeBorder made(over, style);
+    ASSERT_EQ(made.status, 0);
+    for (const auto corner : kFourCorners) {
+        for (const auto type : kHemisphereTypes) {
+            const LabelList& labels = made->getCornerLabel(corner, type);
+            ASSERT_EQ(labels.size(), corner == SE ? 1u : 0u);
+            for (const ORVENName* label : labels) EXPECT_EQ(label->getText().getFont(0).getSize(), 4.0);
+        }
+    }
 }
 
 TEST_F(StandardBorder, ThePaperSizeLabelGivesTheNeatlinesSize) {

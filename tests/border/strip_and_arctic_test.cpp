@@ -58,48 +58,107 @@ void expectWholeGraticule(const MadeBorder& made, const Chart& chart, Extent sea
     }
 }
 
+/// 3 mm in from the neatline and 1 mm beside the line, each label being about 2.5 mm high and 7 mm long.
 ORVENGeogStripBorderStyle stripStyle() {
     ORVENGeogStripBorderStyle style;
     style.setGratDef(solidGraticule(5 * kMinute, 5 * kMinute));
     style.setNeatLabelDef(edited(style.getNeatLabelDef(), [](auto& def) {
         def.enable(true);
         def.setOffsetFromNeatline(3.0);
+        def.setOffsetFromLine(1.0);
     }));
     return style;
 }
 
-class Strips : public testing::TestWithParam<std::tuple<double, double>> {};
+/// The corners of a label's box, which stands on the left of its reading direction.
+std::array<Vector, 4> boxOf(const Reading& label) {
+    const Vector up = label.direction().leftNormal() * label.height;
+    return {label.start, label.end, label.end + up, label.start + up};
+}
 
-TEST_P(Strips, HaveTheirWholeGraticuleWithAReadableLabelAtBothEnds) {
-    const auto [meridian, angle] = GetParam();
-    Chart chart(mercator(meridian), 50'000, rectangle(mercator(meridian), {1200, 1'105'000}, {19'000, 7'000}, -angle),
+/// Positive on the left of a straight line.
+double signedDistance(Vector point, const Polyline& line) {
+    const Vector from(line.front()), along = Vector(line.back()) - from;
+    return along.cross(point - from) / along.length();
+}
+
+/// The meridian of the chart, its middle latitude, and which way the host turns it, in degrees.
+class Strips : public testing::TestWithParam<std::tuple<double, double, double>> {};
+
+TEST_P(Strips, HaveTheirWholeGraticuleWithAReadableLabelBesideEachEnd) {
+    const auto [meridian, latitude, angle] = GetParam();
+    const ORVENGeogStripBorderStyle style = stripStyle();
+    const ORVENGeogStripBorderNeatlineLabelDef& def = style.getNeatLabelDef();
+    // 38 by 14 km, slanted so that the host shows it upright, with its sides cut by lines of every kind.
+    const double northing = latitude > 0 ? 1'105'000 : -1'105'000;
+    Chart chart(mercator(meridian), 50'000, rectangle(mercator(meridian), {1200, northing}, {19'000, 7'000}, -angle),
                 angle);
-    const MadeBorder made(chart, stripStyle());
+    const MadeBorder made(chart, style);
     ASSERT_EQ(made.status, 0);
-    expectWholeGraticule(made, chart, {{meridian - 0.5, 9.5}, {meridian + 0.5, 10.5}}, {1 / 12.0, 1 / 12.0});
+    expectWholeGraticule(made, chart, {{meridian - 0.5, latitude - 0.5}, {meridian + 0.5, latitude + 0.5}},
+                         {1 / 12.0, 1 / 12.0});
 
     const auto labels = labelsOf(made, chart);
-    EXPECT_EQ(labels.size(), 2 * (made->getGrat(LATITUDE).size() + made->getGrat(LONGITUDE).size()));
+    const auto textOf = [](HEMISPHERE_TYPE type, Vector lonLat) {
+        const long minutes = std::lround(std::abs(coordinateOf(type, lonLat)) * 60);
+        return std::to_string(minutes / 60) + "°" + std::to_string(100 + minutes % 60).substr(1) + "'";
+    };
+    size_t expected = 0;
+    std::vector<std::pair<std::string, Polyline>> lines;
     for (const HEMISPHERE_TYPE type : kHemisphereTypes) {
         for (const Polyline& line : linesOf(made->getGrat(type))) {
-            if (lengthOf(line) < chart.mm(30)) continue;
-            const long minutes = std::lround(std::abs(coordinateOf(type, chart.lonLat(Vector(line[0])))) * 60);
-            const std::string text =
-                std::to_string(minutes / 60) + "°" + std::to_string(100 + minutes % 60).substr(1) + "'";
+            const std::string text = textOf(type, chart.lonLat(Vector(line[0])));
+            lines.emplace_back(text, line);
+            // A second label that would lie over the first is left out.
+            const double length = measureText(ORVENText(text, def.getFont(), chart.map.getScale()), chart.mm()).width;
+            const bool hasRoom = lengthOf(line) >= 2 * (chart.mm(def.getOffsetFromNeatline()) + length);
+            expected += hasRoom ? 2 : 1;
             for (const Point& end : {line.front(), line.back()}) {
+                if (!hasRoom) continue;
                 const auto isIt = [&, angle = angle](const Reading& label) {
                     return label.text == text && label.isUpright(toRadians(angle)) &&
-                           (label.centre - Vector(end)).length() < chart.mm(10) &&
-                           std::abs(distanceToLine(label.centre, line) - label.height / 2) < chart.mm(0.01);
+                           (label.centre - Vector(end)).length() < chart.mm(12);
                 };
                 EXPECT_EQ(std::count_if(labels.begin(), labels.end(), isIt), 1) << text;
             }
         }
     }
+    EXPECT_EQ(labels.size(), expected);
+
+    // Every label stands wholly on one side of its own line, as far from it as the style says, and where that line is
+    // long enough for it, the side of its box along the line lies inside the neatline. (Where the line meets the
+    // neatline aslant, the far side may reach out over it.)
+    for (const Reading& label : labels) {
+        EXPECT_TRUE(label.isUpright(toRadians(angle))) << label.text;
+        const auto own = std::min_element(lines.begin(), lines.end(), [&](const auto& a, const auto& b) {
+            const auto awayFrom = [&](const auto& line) {
+                return line.first == label.text ? distanceToLine(label.centre, line.second) : HUGE_VAL;
+            };
+            return awayFrom(a) < awayFrom(b);
+        });
+        ASSERT_NE(own, lines.end());
+        std::array<std::pair<double, Vector>, 4> corners;
+        for (size_t i = 0; i < 4; ++i) {
+            const Vector corner = boxOf(label)[i];
+            corners[i] = {signedDistance(corner, own->second) / chart.mm(), corner};
+        }
+        std::sort(corners.begin(), corners.end(),
+                  [](const auto& a, const auto& b) { return std::abs(a.first) < std::abs(b.first); });
+        EXPECT_GT(corners.front().first * corners.back().first, 0) << label.text << " is struck through";
+        EXPECT_NEAR(std::abs(corners.front().first), def.getOffsetFromLine(), 0.01) << label.text;
+        if (lengthOf(own->second) < chart.mm(def.getOffsetFromNeatline()) + (label.end - label.start).length())
+            continue;
+        for (const auto& [across, near] : {corners[0], corners[1]})
+            EXPECT_TRUE(made->contains(ORVENPointGeometry(chart.system(), near.x, near.y))) << label.text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Turned, Strips,
-                         testing::Combine(testing::Values(20.0, 180.0), testing::Values(35.0, 125.0, 215.0, 305.0)));
+                         testing::Combine(testing::Values(20.0, 180.0), testing::Values(10.0),
+                                          testing::Values(0.0, 35.0, 125.0, 200.0, 225.0, 315.0)));
+INSTANTIATE_TEST_SUITE_P(SouthWest, Strips,
+                         testing::Combine(testing::Values(-20.0), testing::Values(-10.0),
+                                          testing::Values(0.0, 35.0, 125.0, 200.0, 225.0, 315.0)));
 
 TEST(StripBorder, WritesTheSectionsThatAreAskedFor) {
     Chart chart(mercator(), 50'000, box(10.05, 10.05, 10.12, 10.12));
@@ -175,7 +234,18 @@ TEST_P(PolarCharts, HaveAnUprightLabelOnTheAskedSideWhereverALineMeetsTheNeatlin
                                                  chart.mm())
                                          .width;
                 const bool isShort = alongLine && !isAtPole && lengthOf(line) < 2 * (chart.mm(2) + width);
-                expected += isCircle || isShort ? 1 : isAtPole ? 1 : 2;
+                expected += (isCircle && !alongLine) || isShort || isAtPole ? 1 : 2;
+                if (isCircle && alongLine) {
+                    // One on either side of the seam.
+                    const Vector seam(line.front()), onward = Vector(line[1]) - seam;
+                    std::vector<double> sides;
+                    for (const Reading& reading : labels) {
+                        if (reading.text == textAt(line.front()) && (reading.centre - seam).length() < chart.mm(8))
+                            sides.push_back((reading.centre - seam).dot(onward));
+                    }
+                    ASSERT_EQ(sides.size(), 2u) << textAt(line.front());
+                    EXPECT_LT(sides[0] * sides[1], 0);
+                }
                 for (const Point& end : {line.front(), line.back()}) {
                     if (isCircle || isShort || Vector(end).length() < 1 || lengthOf(line) < chart.mm(25)) continue;
                     const std::string text = textAt(end);

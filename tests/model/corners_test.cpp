@@ -88,6 +88,31 @@ TEST(Corners, ArePutInOrderWhicheverWayEachIsHeld) {
     EXPECT_EQ(Corners::reArrangeCornersOnX(kiteX, kiteY), 110753);
 }
 
+TEST(Corners, GoClockwiseFromTheBottomLeftOnXWhicheverWayTheRectangleIsTurned) {
+    // A rectangle 8 wide and 4 high about (100, 50), turned counter-clockwise; its own corners SW, NW, NE, SE.
+    const auto turned = [](double degrees, double(&x)[4], double(&y)[4]) {
+        const double a = toRadians(degrees);
+        const Vector own[] = {{-4, -2}, {-4, 2}, {4, 2}, {4, -2}};
+        for (int i = 0; i < 4; ++i) {
+            x[i] = 100 + own[i].x * std::cos(a) - own[i].y * std::sin(a);
+            y[i] = 50 + own[i].x * std::sin(a) + own[i].y * std::cos(a);
+        }
+    };
+    // Past 45 degrees the sides that were upright are the flatter ones, so another own corner is bottom left.
+    const std::pair<double, std::array<int, 4>> cases[] = {
+        {0, {SW, NW, NE, SE}},  {7, {SW, NW, NE, SE}},   {-7, {SW, NW, NE, SE}},
+        {50, {NW, NE, SE, SW}}, {-50, {SE, SW, NW, NE}}, {-130, {SE, SW, NW, NE}},
+    };
+    for (const auto& [degrees, own] : cases) {
+        double x[4], y[4], expectedX[4], expectedY[4];
+        turned(degrees, x, y);
+        for (int i = 0; i < 4; ++i) std::tie(expectedX[i], expectedY[i]) = std::pair(x[own[i]], y[own[i]]);
+        ASSERT_EQ(Corners::reArrangeCornersOnX(x, y), 0) << degrees;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_TRUE(isNear({x[i], y[i]}, {expectedX[i], expectedY[i]})) << degrees << ": " << i;
+    }
+}
+
 TEST(Corners, ComposeABoxThatReachesThePoleAndRunsEastwardOverTheDateLine) {
     const auto around = [](double lat) { return Polyline{{45, lat}, {135, lat}, {-135, lat}, {-45, lat}}; };
     EXPECT_EQ(boxOf(Chart(polar(90), 1e7, around(70))), (std::vector<double>{180, 70, -180, 90}));

@@ -38,7 +38,7 @@ auto ORVENGeogArcticBorderGeomMaker::linesToLabel(HEMISPHERE_TYPE type) const ->
             break;
         const Point &first = line->getPoints().front(), &last = line->getPoints().back();
         const bool isCircle = pointDistance(first, last) <= kTolerance;
-        lines.push_back({*line, text, !liesAtPole(system(), first), !liesAtPole(system(), last) && !isCircle});
+        lines.push_back({*line, text, !liesAtPole(system(), first), !liesAtPole(system(), last), isCircle});
     }
     return lines;
 }
@@ -51,11 +51,14 @@ LabelList& ORVENGeogArcticBorderGeomMaker::labelsNear(const Point& point) {
 
 long ORVENGeogArcticBorderGeomMaker::labelAlongLines(HEMISPHERE_TYPE type) {
     const ORVENGeogArcticBorderNeatlineLabelDef& def = arcticStyle().getNeatLabelDef();
-    for (const auto& [line, text, atFirst, atLast] : linesToLabel(type)) {
+    const double offset = toUnits(def.getOffsetFromNeatline());
+    for (const auto& [line, text, atFirst, atLast, isCircle] : linesToLabel(type)) {
         const Polyline& points = line.getPoints();
+        const double length = measureText(textOf(text, def.getFont()), toUnits(1.0)).width;
+        const bool isSecondClear = !atFirst || hasRoomForLabelAtEachEnd(points, offset, length);
         const long result =
-            placeInsideLabelOnLine(type, text, def.getFont(), toUnits(def.getOffsetFromNeatline()), toUnits(1.0),
-                                   atFirst, atLast, points, labelsNear(points.front()), labelsNear(points.back()));
+            placeInsideLabelOnLine(type, text, def.getFont(), offset, toUnits(1.0), atFirst, atLast && isSecondClear,
+                                   points, labelsNear(points.front()), labelsNear(points.back()));
         if (result) return result;
     }
     return status::kOk;
@@ -63,9 +66,10 @@ long ORVENGeogArcticBorderGeomMaker::labelAlongLines(HEMISPHERE_TYPE type) {
 
 long ORVENGeogArcticBorderGeomMaker::labelBesideNeatline(HEMISPHERE_TYPE type, bool outside) {
     const ORVENGeogArcticBorderNeatlineLabelDef& def = arcticStyle().getNeatLabelDef();
-    for (const auto& [line, text, atFirst, atLast] : linesToLabel(type)) {
-        if (const long result =
-                makeLabelHorizental(text, line, def.getFont(), def.getOffsetFromNeatline(), atFirst, atLast, outside))
+    // Both ends of a full circle are the one point of its seam.
+    for (const auto& [line, text, atFirst, atLast, isCircle] : linesToLabel(type)) {
+        if (const long result = makeLabelHorizental(text, line, def.getFont(), def.getOffsetFromNeatline(), atFirst,
+                                                    atLast && !isCircle, outside))
             return result;
     }
     return status::kOk;

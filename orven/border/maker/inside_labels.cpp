@@ -20,11 +20,9 @@ long ORVENGeogBorderGeomMaker::placeInsideLabelOnLine(HEMISPHERE_TYPE, const ORV
                                                       Polyline line, LabelList& firstList, LabelList& lastList) {
     const ORVENText text = textOf(string, font);
     const double length = measureText(text, toUnits(1.0)).width;
-    // On a line too short for a label at each end, as where a parallel cuts a corner, the two would lie on each other.
-    const bool hasRoomForTwo = lengthOf(line) >= 2 * (offset + length);
     for (const bool isLast : {false, true}) {
         if (isLast) reversePointList(line);
-        const bool isWanted = isLast ? atLast && (!atFirst || hasRoomForTwo) : atFirst;
+        const bool isWanted = isLast ? atLast : atFirst;
         Polyline path;
         if (!isWanted || llFormatter::getSegment(line, offset, length, path) == status::kMissing) continue;
         if (isUpsideDown(Vector(path.back()) - Vector(path.front()))) reversePointList(path);
@@ -40,6 +38,10 @@ long ORVENGeogBorderGeomMaker::placeInsideLabelOnLine(HEMISPHERE_TYPE, const ORV
         (isLast ? lastList : firstList).push_back(label.release());
     }
     return status::kOk;
+}
+
+bool ORVENGeogBorderGeomMaker::hasRoomForLabelAtEachEnd(const Polyline& line, double offset, double length) const {
+    return lengthOf(line) >= 2 * (offset + length);
 }
 
 long ORVENGeogBorderGeomMaker::snapToGrat(HEMISPHERE_TYPE type, double degrees) const {

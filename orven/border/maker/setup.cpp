@@ -1,4 +1,7 @@
 #include "orven/border/maker.h"
+
+#include <limits>
+
 #include "orven/model/walk.h"
 
 using namespace orven;
@@ -96,8 +99,11 @@ long ORVENGeogBorderGeomMaker::getNeatlineLonLat(double& west, double& south, do
 }
 
 unsigned ORVENGeogBorderGeomMaker::getLongStepCnt(long a, long b, long step) const {
+    if (step == 0) return 0;
     const double steps = std::abs((static_cast<double>(a) - static_cast<double>(b)) / static_cast<double>(step));
-    return steps < kMaxPositions ? static_cast<unsigned>(std::ceil(steps - kTolerance) + 1) : 0;
+    const double count = std::ceil(steps - kTolerance) + 1;
+    constexpr auto kMostCounted = std::numeric_limits<unsigned>::max();
+    return count < kMostCounted ? static_cast<unsigned>(count) : kMostCounted;
 }
 
 long ORVENGeogBorderGeomMaker::getLineFirstPointLatLon(const ORVENLineGeometry& line, double& lat, double& lon) const {

@@ -71,9 +71,11 @@ long ORVENGeogStandardBorderGeomMaker::makeCornerLabel(Corner corner, const ORVE
 long ORVENGeogStandardBorderGeomMaker::makeCornerLabelCurveGeom(Corner corner, long vertex, const ORVENUString& latText,
                                                                 const ORVENUString& lonText,
                                                                 const ORVENGeogBorderCornerLabelDef& def) {
+    // Over the date line the definition passed in is that of the corner across it; the font is the place's own.
+    const ORVENFont2& font = standardStyle().getCornerLabelDef(corner).getFont(DEGREES);
     for (const HEMISPHERE_TYPE type : {LATITUDE, LONGITUDE}) {
         ORVENType<ORVENName> label;
-        const ORVENText text = textOf(type == LATITUDE ? latText : lonText, def.getFont(DEGREES));
+        const ORVENText text = textOf(type == LATITUDE ? latText : lonText, font);
         if (const long result = makeCornerLabelCurve(type, vertex, text, toUnits(def.getTouchOffset()),
                                                      toUnits(def.getNeatlineOffset()), label))
             return result;

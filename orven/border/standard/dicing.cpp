@@ -53,7 +53,8 @@ long ORVENGeogStandardBorderGeomMaker::makeDicingGeom() {
     const auto intervalOn = [&](Edge side) {
         return def.getPlacement(otherThan(hemisphereOf(side))) ? def.getInterval(hemisphereOf(side)) : 0;
     };
-    if (exceedsPositionLimit(intervalOn)) return status::kTooManyPositions;
+    // Dicing too fine to walk is left out; it never stops the build.
+    if (exceedsPositionLimit(intervalOn)) return status::kOk;
 
     const double width = toUnits(dicingWidthOf(standard));
     for (const Edge edge : kFourEdges) {

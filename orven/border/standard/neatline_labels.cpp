@@ -46,7 +46,8 @@ void placeInOneLine(const Spot& spot, const std::vector<Part>& parts, double sca
 }
 
 /// A latitude is a stack of its parts, centred on each other. The first lies on the parallel, or clear above it where a
-/// picture-frame tick runs there; the others hang below.
+/// picture-frame tick runs there. The second hangs right below where an unlifted first would end, and each later one
+/// leaves half the height of the one above it free.
 void placeStacked(const Spot& spot, const std::vector<Part>& parts, double scale, bool clearsTick, LabelList& list) {
     std::vector<std::pair<ORVENText, TextSize>> stack;
     double widest = 0.0;
@@ -63,7 +64,7 @@ void placeStacked(const Spot& spot, const std::vector<Part>& parts, double scale
         const double lift = !isFirst ? 0.0 : clearsTick ? firstHeight - spot.fromLine : spot.fromLine;
         list.push_back(spot.labelAround(onParallel + spot.right.leftNormal() * (top - size.height / 2 + lift),
                                         std::move(text), size));
-        top -= size.height;
+        top -= isFirst ? size.height : 1.5 * size.height;
     }
 }
 
@@ -77,7 +78,8 @@ long ORVENGeogStandardBorderGeomMaker::makeLabelGeom() {
 long ORVENGeogStandardBorderGeomMaker::makeNeatlineLabelGeom() {
     if (!standardStyle().isNeatLabelDefEnabled()) return status::kOk;
     const auto intervalOn = [&](Edge side) { return standardStyle().getNeatLabelInterval(side); };
-    if (exceedsPositionLimit(intervalOn)) return status::kTooManyPositions;
+    // Labels too close to walk are left out, and the build goes on to the paper-size label.
+    if (exceedsPositionLimit(intervalOn)) return status::kOk;
     for (const Edge edge : kFourEdges) {
         for (const long segment : neatline.segmentsOf(edge)) {
             tryLabelNeatline(edge, segment, intervalOn(renumbered(edge)), &geometry->neatlineLabels[edge][0]);

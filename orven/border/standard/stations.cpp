@@ -7,18 +7,20 @@
 using namespace orven;
 using namespace BORDER_ENUM;
 
-void ORVENGeogStandardBorderGeomMaker::getFirstAndLastTicks(Edge, long index, long interval, long& first, long& last,
-                                                            long& step) {
+void ORVENGeogStandardBorderGeomMaker::getFirstAndLastTicks(Edge edge, long index, long interval, long& first,
+                                                            long& last, long& step) {
     first = last = step = 0;
     const Neatline::Segment* segment = neatline.segmentAt(index);
-    if (!segment || segment->side == NO_EDGE || interval < 1) return;
+    if (!segment || edge < BOTTOM || edge >= NO_EDGE || interval < 1) return;
 
-    const bool ascends = segment->end() < segment->start();
-    const bool goesOn = neatline.after(*segment).side == segment->side;
+    // The edge asked for says which coordinate is graduated, whichever edge the segment lies on.
+    const HEMISPHERE_TYPE graduation = hemisphereOf(edge);
+    const double start = coordinateOf(graduation, segment->from), end = coordinateOf(graduation, segment->to);
+    const bool ascends = end < start;
+    const bool goesOn = neatline.after(*segment).edge() == edge;
     const double slack = positionOf(ascends ? kTolerance : -kTolerance);
-    first = (ascends ? llFormatter::ICEIL : llFormatter::IFLOOR)(positionOf(segment->end()) + (goesOn ? slack : -slack),
-                                                                 interval);
-    last = (ascends ? llFormatter::IFLOOR : llFormatter::ICEIL)(positionOf(segment->start()) + slack, interval);
+    first = (ascends ? llFormatter::ICEIL : llFormatter::IFLOOR)(positionOf(end) + (goesOn ? slack : -slack), interval);
+    last = (ascends ? llFormatter::IFLOOR : llFormatter::ICEIL)(positionOf(start) + slack, interval);
     step = std::min(interval, kLargestLong) * (ascends ? 1 : -1);
 }
 

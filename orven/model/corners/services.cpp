@@ -237,10 +237,11 @@ long ORVENBorderCorners::getReArrangeIndex(const PerCorner x, const PerCorner y,
     long highest = farthestCorner(x, y, {0, 1}, {1, 0}), leftmost = farthestCorner(x, y, {-1, 0}, {0, 1});
     if (std::set{lowest, rightmost, highest, leftmost}.size() != 4) return status::kBadCorners;
 
-    // Of the two sides that meet at the lowest corner, the flatter one is the bottom.
+    // Of the two sides that meet at the lowest corner, the flatter one is the bottom. Where that is the side to the
+    // left, the lowest corner is the bottom right one and each corner takes the role of the one after it clockwise.
     const auto steepnessTo = [&](long corner) { return (y[corner] - y[lowest]) / std::abs(x[corner] - x[lowest]); };
     if (x[lowest] != x[leftmost] && (x[rightmost] == x[lowest] || steepnessTo(rightmost) > steepnessTo(leftmost))) {
-        std::tie(lowest, rightmost, highest, leftmost) = std::tuple(rightmost, highest, leftmost, lowest);
+        std::tie(lowest, rightmost, highest, leftmost) = std::tuple(leftmost, lowest, rightmost, highest);
     }
     std::copy_n(std::array{lowest, leftmost, highest, rightmost}.begin(), 4, index);
     return status::kOk;
