@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "orven/grid/grid.h"
@@ -17,6 +18,16 @@ long projectionDatum(const ORVENSpatialDataSet& dataSet, ORVENUString& datum) {
     long result = status::kOk;
     datum = projection->getEllipsoid().getDatumTx().toString(result);
     return result;
+}
+
+double distanceToRing(Vector point, const Polyline& ring) {
+    double nearest = HUGE_VAL;
+    for (size_t i = 1; i < ring.size(); ++i) {
+        const Vector from(ring[i - 1]), step = Vector(ring[i]) - from;
+        const double along = step.dot(step) > 0 ? std::clamp((point - from).dot(step) / step.dot(step), 0.0, 1.0) : 0;
+        nearest = std::min(nearest, (from + step * along - point).length());
+    }
+    return nearest;
 }
 
 }  // namespace
@@ -71,22 +82,24 @@ long ORVENGeographicGrid::getTicks(const Attributes& attributes, RawLines& lines
     const Polyline ring = grid::clockwise(attributes.getGridNeatlineXY());
     const auto band = getPolyClipper(ring, attributes, reach);
     if (band->isNotOk()) return band->getStatus();
-    Polyline hole;
-    llFormatter::makeParallelFrame(grid::closed(ring), factor * (isInside ? -(offset + length) : offset), hole);
-    if (const long result = band->addHole(hole)) return result;
+    Band rings;
+    rings.width = factor * length;
+    llFormatter::makeParallelFrame(grid::closed(ring), factor * (isInside ? -(offset + length) : offset), rings.inner);
+    if (const long result = band->addHole(rings.inner)) return result;
+    rings.outer = band->getPoints();
 
     const double tickLength = static_cast<float>(factor * length);
-    if (const long result = appendTicks(Axis::X, attributes, *band, reach, tickLength, lines)) return result;
+    if (const long result = appendTicks(Axis::X, attributes, *band, rings, reach, tickLength, lines)) return result;
     ORVENUString datum;
     if (const long result = projectionDatum(*dataSet, datum)) return result;
     long result = status::kOk;
     ORVENMapDefinitionFactory::fromStrings(attributes.getCoSysStr(), datum, attributes.getScalerStr(), nullptr, result);
-    appendTicks(Axis::Y, attributes, *band, reach, tickLength, lines);
+    appendTicks(Axis::Y, attributes, *band, rings, reach, tickLength, lines);
     return result;
 }
 
 long ORVENGeographicGrid::appendTicks(Axis axis, const Attributes& attributes, const ORVENPolygonClipper& band,
-                                      double offset, double length, RawLines& ticks) const {
+                                      const Band& rings, double offset, double length, RawLines& ticks) const {
     ORVENArray<ValuedLine> lines, onTheChart;
     if (const long result = clippedLines(axis, attributes, offset, lines)) return result;
     if (axis == Axis::X && lines.empty()) return status::kMissing;
@@ -100,13 +113,26 @@ long ORVENGeographicGrid::appendTicks(Axis axis, const Attributes& attributes, c
 
     for (const ValuedLine& line : lines) {
         if (!values.contains(line.value)) continue;
-        for (const Polyline& piece : band.clipPolyLine(line.points)) {
+        for (Polyline piece : band.clipPolyLine(line.points)) {
             if (piece.size() < 2) continue;
-            const Vector start(piece[0]), along = Vector(piece[1]) - start;
-            if (along.length() == 0) continue;
-            const Vector end = start + along * (length / along.length());
-            ORVENLineGeometry* tick = nullptr;
-            if (!p2PXYLine(start.x, start.y, end.x, end.y, tick)) ticks.push_back(tick);
+            // A piece crosses the band from one edge to the other, but a line that runs along an edge or inside the
+            // band, as near a corner, comes in one piece from where it crosses the band to where it crosses it again:
+            // both its ends lie on the same edge.
+            const double tolerance = rings.width * 1e-3;
+            const auto bothEndsOn = [&](const Polyline& edge) {
+                return distanceToRing(Vector(piece.front()), edge) < tolerance &&
+                       distanceToRing(Vector(piece.back()), edge) < tolerance;
+            };
+            const bool crossesTwice = bothEndsOn(rings.outer) || bothEndsOn(rings.inner);
+            for (const bool fromTheEnd : {false, true}) {
+                if (fromTheEnd && !crossesTwice) break;
+                if (fromTheEnd) std::reverse(piece.begin(), piece.end());
+                const Vector start(piece[0]), direction = Vector(piece[1]) - start;
+                if (direction.length() == 0) continue;
+                const Vector end = start + direction * (length / direction.length());
+                ORVENLineGeometry* tick = nullptr;
+                if (!p2PXYLine(start.x, start.y, end.x, end.y, tick)) ticks.push_back(tick);
+            }
         }
     }
     return status::kOk;

@@ -108,8 +108,14 @@ private:
     long getMarks(bool (Attributes::*isOn)() const, MarkMaker make, OwnedLines& lines, ORVENPen& pen) const;
     long clippedLines(Axis axis, const Attributes& attributes, double offset, ORVENArray<ValuedLine>& lines) const;
     long appendLines(Axis axis, const Attributes& attributes, double offset, RawLines& lines) const;
+    /// The edges of the band that ticks fill, and its width, all in data-set units.
+    struct Band {
+        orven::Polyline outer, inner;
+        double width = 0.0;
+    };
+    /// `band` clips to the band whose edges `rings` are.
     long appendTicks(Axis axis, const Attributes& attributes, const ORVENCompGeom::ORVENPolygonClipper& band,
-                     double offset, double length, RawLines& ticks) const;
+                     const Band& rings, double offset, double length, RawLines& ticks) const;
     /// `edge` is in the grid's order. -1 when the edge has no digit runs.
     long formatOrvenText(double value, const Attributes& attributes, long edge, double mapScale,
                          ORVENType<ORVENText>& text) const;

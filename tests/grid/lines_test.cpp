@@ -186,6 +186,26 @@ TEST(GridTicks, LeaveOutLinesThatOnlyPassACornerOfTheBand) {
     }
 }
 
+TEST(GridTicks, StandAtBothEndsOfALineThatRunsAlongOrWithinTheirBand) {
+    // With no offset the lines at 0 and 1000 run along the neatline, from where they cross the band to where they
+    // cross it again; inside, the band is 200 units wide, and the lines at 100 run within it. Each of the eleven lines
+    // of either kind still gets a tick at both ends.
+    for (const bool isInside : {false, true}) {
+        GridSheet sheet(rectangle(0, 0, 1000, 1000), 100);
+        sheet.style.setTickOffset(0);
+        sheet.style.setTickLen(4);
+        sheet.style.setTickInside(isInside);
+        const auto ticks = sheet.ticks();
+        EXPECT_EQ(ticks.size(), 44u) << (isInside ? "inside" : "outside");
+        for (const double edge : {0.0, 1000.0}) {
+            const auto atEdge = std::count_if(ticks.begin(), ticks.end(), [&](const Polyline& tick) {
+                return std::abs(tick[0][0] - edge) < 1e-6 && std::abs(tick[1][0] - edge) < 1e-6;
+            });
+            EXPECT_EQ(atEdge, 2) << "the meridian line at " << edge;
+        }
+    }
+}
+
 TEST(GridFeature, HandsOutLinesOnlyWithoutCrossTicksAndMarksOnlyWithThem) {
     GridSheet sheet(rectangle(-250, -250, 1250, 1250), 500);
     sheet.style.setLineWeight(0.25);
