@@ -17,12 +17,12 @@ public:
     ORVENType<ORVENGeogBorderGeometry> make(long& status) override;
 
 protected:
-    ORVENGeogArcticBorderGeomMaker(const ORVENGeogArcticBorderGeomMaker&) = default;
-    ORVENGeogArcticBorderGeomMaker& operator=(const ORVENGeogArcticBorderGeomMaker&) = default;
+    /// A copy has no style until its `reSetup`, as the base has none.
+    ORVENGeogArcticBorderGeomMaker(const ORVENGeogArcticBorderGeomMaker& other);
+    ORVENGeogArcticBorderGeomMaker& operator=(const ORVENGeogArcticBorderGeomMaker& other);
 
-    const ORVENGeogArcticBorderStyle& arcticStyle() const {
-        return static_cast<const ORVENGeogArcticBorderStyle&>(*style);
-    }
+    /// The base's `style`, seen as the arctic style that it is. Set by `reSetup`.
+    mutable const ORVENGeogArcticBorderStyle* arcticStyle = nullptr;
 
     /// Returns 0 whatever becomes of the frame.
     long makePicFrameGeom();

@@ -32,12 +32,12 @@ protected:
     /// Start x, start y, end x, end y.
     using TickRecord = ORVENArray<double>;
 
-    ORVENGeogStandardBorderGeomMaker(const ORVENGeogStandardBorderGeomMaker&) = default;
-    ORVENGeogStandardBorderGeomMaker& operator=(const ORVENGeogStandardBorderGeomMaker&) = default;
+    /// A copy has no style until its `reSetup`, as the base has none.
+    ORVENGeogStandardBorderGeomMaker(const ORVENGeogStandardBorderGeomMaker& other);
+    ORVENGeogStandardBorderGeomMaker& operator=(const ORVENGeogStandardBorderGeomMaker& other);
 
-    const ORVENGeogStandardBorderStyle& standardStyle() const {
-        return static_cast<const ORVENGeogStandardBorderStyle&>(*style);
-    }
+    /// The base's `style`, seen as the standard style that it is. Set by `reSetup`.
+    mutable const ORVENGeogStandardBorderStyle* standardStyle = nullptr;
 
     // Frames. These three return 0 whatever becomes of their lines.
 

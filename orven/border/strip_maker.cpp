@@ -76,14 +76,26 @@ ORVENGeogStripBorderGeomMaker::ORVENGeogStripBorderGeomMaker(const ORVENSpatialD
     setStatus(ORVENGeogStripBorderGeomMaker::reSetup(givenCorners, givenStyle));
 }
 
+ORVENGeogStripBorderGeomMaker::ORVENGeogStripBorderGeomMaker(const ORVENGeogStripBorderGeomMaker& other)
+    : ORVENGeogBorderGeomMaker(other), corners(other.corners) {}
+
+ORVENGeogStripBorderGeomMaker& ORVENGeogStripBorderGeomMaker::operator=(const ORVENGeogStripBorderGeomMaker& other) {
+    ORVENGeogBorderGeomMaker::operator=(other);
+    corners = other.corners;
+    stripStyle = nullptr;
+    return *this;
+}
+
 ORVENType<ORVENGeogBorderGeomMaker> ORVENGeogStripBorderGeomMaker::newCopy() const {
     return ORVENType<ORVENGeogBorderGeomMaker>(new ORVENGeogStripBorderGeomMaker(*this));
 }
 
 long ORVENGeogStripBorderGeomMaker::reSetup(const ORVENBorderCorners& newCorners,
                                             const ORVENGeogBorderStyle& newStyle) const {
-    const bool isStrip = dynamic_cast<const ORVENGeogStripBorderStyle*>(&newStyle);
-    return isStrip ? reSetupWithCorners(newCorners, newStyle, corners) : status::kFailed;
+    const auto* strip = dynamic_cast<const ORVENGeogStripBorderStyle*>(&newStyle);
+    const long result = strip ? reSetupWithCorners(newCorners, newStyle, corners) : status::kFailed;
+    if (!result) stripStyle = strip;
+    return result;
 }
 
 ORVENType<ORVENGeogBorderGeometry> ORVENGeogStripBorderGeomMaker::make(long& result) {
@@ -100,13 +112,13 @@ long ORVENGeogStripBorderGeomMaker::makePicFrameGeom() {
 }
 
 long ORVENGeogStripBorderGeomMaker::makeInsideLabelsGeom() {
-    if (!stripStyle().isNeatLabelDefEnabled()) return status::kOk;
+    if (!stripStyle->isNeatLabelDefEnabled()) return status::kOk;
     if (const long result = makeInsideLabelsOnLat()) return result;
     return makeInsideLabelsOnLon();
 }
 
 long ORVENGeogStripBorderGeomMaker::makeInsideLabels(HEMISPHERE_TYPE type) {
-    const ORVENGeogStripBorderNeatlineLabelDef& def = stripStyle().getNeatLabelDef();
+    const ORVENGeogStripBorderNeatlineLabelDef& def = stripStyle->getNeatLabelDef();
     // The placers say where along the line a label goes and which way it reads; its distance from the line is set
     // here, since their shift across it does not keep the label clear of the line in every turn of the chart.
     CLabelPosAttr position;

@@ -16,12 +16,12 @@ public:
     ORVENType<ORVENGeogBorderGeometry> make(long& status) override;
 
 protected:
-    ORVENGeogStripBorderGeomMaker(const ORVENGeogStripBorderGeomMaker&) = default;
-    ORVENGeogStripBorderGeomMaker& operator=(const ORVENGeogStripBorderGeomMaker&) = default;
+    /// A copy has no style until its `reSetup`, as the base has none.
+    ORVENGeogStripBorderGeomMaker(const ORVENGeogStripBorderGeomMaker& other);
+    ORVENGeogStripBorderGeomMaker& operator=(const ORVENGeogStripBorderGeomMaker& other);
 
-    const ORVENGeogStripBorderStyle& stripStyle() const {
-        return static_cast<const ORVENGeogStripBorderStyle&>(*style);
-    }
+    /// The base's `style`, seen as the strip style that it is. Set by `reSetup`.
+    mutable const ORVENGeogStripBorderStyle* stripStyle = nullptr;
 
     long makeInsideLabelsGeom();
     long makeInsideLabelsOnLat() { return makeInsideLabels(BORDER_ENUM::LATITUDE); }

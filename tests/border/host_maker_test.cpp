@@ -1,5 +1,7 @@
 // A host's own maker, written with the base maker's published names alone.
-#include "orven/border/maker.h"
+#include "orven/border/arctic_maker.h"
+#include "orven/border/standard_maker.h"
+#include "orven/border/strip_maker.h"
 #include "tests/support/borders.h"
 
 using namespace orven;
@@ -144,5 +146,40 @@ INSTANTIATE_TEST_SUITE_P(Charts, HostMakers,
                          testing::Values(Case{"Mercator", mercator(), 5 + 4 / 60.0, 43, 5 + 36 / 60.0, 43 + 20 / 60.0},
                                          Case{"OverTheDateLine", mercator(180), 175, -20, -175, -10}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Hosts' makers of each kind, which read the style as their kind sees it.
+struct HostStandardMaker : ORVENGeogStandardBorderGeomMaker {
+    using ORVENGeogStandardBorderGeomMaker::ORVENGeogStandardBorderGeomMaker;
+    HostStandardMaker(const HostStandardMaker&) = default;
+    const ORVENGeogBorderStyle* seen() const { return standardStyle; }
+};
+struct HostStripMaker : ORVENGeogStripBorderGeomMaker {
+    using ORVENGeogStripBorderGeomMaker::ORVENGeogStripBorderGeomMaker;
+    HostStripMaker(const HostStripMaker&) = default;
+    const ORVENGeogBorderStyle* seen() const { return stripStyle; }
+};
+struct HostArcticMaker : ORVENGeogArcticBorderGeomMaker {
+    using ORVENGeogArcticBorderGeomMaker::ORVENGeogArcticBorderGeomMaker;
+    HostArcticMaker(const HostArcticMaker&) = default;
+    const ORVENGeogBorderStyle* seen() const { return arcticStyle; }
+};
+
+TEST(HostMakersOfEachKind, SeeTheirStyleAsItsKindAfterReSetupAndNoneInACopy) {
+    Chart chart = harbour();
+    const auto check = [&](auto style, auto* kind) {
+        using Maker = std::remove_pointer_t<decltype(kind)>;
+        const Maker maker(chart.map, chart.corners, style);
+        ASSERT_TRUE(maker.isOk());
+        EXPECT_EQ(maker.seen(), &style);
+        EXPECT_EQ(Maker(maker).seen(), nullptr) << "the copy's style is the other maker's feature's";
+    };
+    check(ORVENGeogStandardBorderStyle(), static_cast<HostStandardMaker*>(nullptr));
+    check(ORVENGeogStripBorderStyle(), static_cast<HostStripMaker*>(nullptr));
+    check(ORVENGeogArcticBorderStyle(), static_cast<HostArcticMaker*>(nullptr));
+}
 
 }  // namespace

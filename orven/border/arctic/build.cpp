@@ -9,14 +9,26 @@ ORVENGeogArcticBorderGeomMaker::ORVENGeogArcticBorderGeomMaker(const ORVENSpatia
     setStatus(ORVENGeogArcticBorderGeomMaker::reSetup(givenCorners, givenStyle));
 }
 
+ORVENGeogArcticBorderGeomMaker::ORVENGeogArcticBorderGeomMaker(const ORVENGeogArcticBorderGeomMaker& other)
+    : ORVENGeogBorderGeomMaker(other), corners(other.corners) {}
+
+ORVENGeogArcticBorderGeomMaker& ORVENGeogArcticBorderGeomMaker::operator=(const ORVENGeogArcticBorderGeomMaker& other) {
+    ORVENGeogBorderGeomMaker::operator=(other);
+    corners = other.corners;
+    arcticStyle = nullptr;
+    return *this;
+}
+
 ORVENType<ORVENGeogBorderGeomMaker> ORVENGeogArcticBorderGeomMaker::newCopy() const {
     return ORVENType<ORVENGeogBorderGeomMaker>(new ORVENGeogArcticBorderGeomMaker(*this));
 }
 
 long ORVENGeogArcticBorderGeomMaker::reSetup(const ORVENBorderCorners& newCorners,
                                              const ORVENGeogBorderStyle& newStyle) const {
-    const bool isArctic = dynamic_cast<const ORVENGeogArcticBorderStyle*>(&newStyle);
-    return isArctic ? reSetupWithCorners(newCorners, newStyle, corners) : status::kFailed;
+    const auto* arctic = dynamic_cast<const ORVENGeogArcticBorderStyle*>(&newStyle);
+    const long result = arctic ? reSetupWithCorners(newCorners, newStyle, corners) : status::kFailed;
+    if (!result) arcticStyle = arctic;
+    return result;
 }
 
 ORVENType<ORVENGeogBorderGeometry> ORVENGeogArcticBorderGeomMaker::make(long& result) {

@@ -20,7 +20,7 @@ long ORVENGeogArcticBorderGeomMaker::makeLabelsGeom() {
 }
 
 long ORVENGeogArcticBorderGeomMaker::makeLabels(HEMISPHERE_TYPE type) {
-    const ORVENGeogArcticBorderNeatlineLabelDef& def = arcticStyle().getNeatLabelDef();
+    const ORVENGeogArcticBorderNeatlineLabelDef& def = arcticStyle->getNeatLabelDef();
     if (!def.isEnabled()) return status::kOk;
     if (!def.isLabelAlongLine(type)) return labelBesideNeatline(type, !def.isLabelInside(type));
     labelAlongLines(type);
@@ -28,7 +28,7 @@ long ORVENGeogArcticBorderGeomMaker::makeLabels(HEMISPHERE_TYPE type) {
 }
 
 auto ORVENGeogArcticBorderGeomMaker::linesToLabel(HEMISPHERE_TYPE type) const -> std::vector<LabelledLine> {
-    const ORVENGeogArcticBorderNeatlineLabelDef& def = arcticStyle().getNeatLabelDef();
+    const ORVENGeogArcticBorderNeatlineLabelDef& def = arcticStyle->getNeatLabelDef();
     std::vector<LabelledLine> lines;
     for (const ORVENLineGeometry* line : geometry->grat[type]) {
         ORVENUString text;
@@ -50,7 +50,7 @@ LabelList& ORVENGeogArcticBorderGeomMaker::labelsNear(const Point& point) {
 }
 
 long ORVENGeogArcticBorderGeomMaker::labelAlongLines(HEMISPHERE_TYPE type) {
-    const ORVENGeogArcticBorderNeatlineLabelDef& def = arcticStyle().getNeatLabelDef();
+    const ORVENGeogArcticBorderNeatlineLabelDef& def = arcticStyle->getNeatLabelDef();
     const double offset = toUnits(def.getOffsetFromNeatline());
     for (const auto& [line, text, atFirst, atLast, isCircle] : linesToLabel(type)) {
         const Polyline& points = line.getPoints();
@@ -65,7 +65,7 @@ long ORVENGeogArcticBorderGeomMaker::labelAlongLines(HEMISPHERE_TYPE type) {
 }
 
 long ORVENGeogArcticBorderGeomMaker::labelBesideNeatline(HEMISPHERE_TYPE type, bool outside) {
-    const ORVENGeogArcticBorderNeatlineLabelDef& def = arcticStyle().getNeatLabelDef();
+    const ORVENGeogArcticBorderNeatlineLabelDef& def = arcticStyle->getNeatLabelDef();
     // Both ends of a full circle are the one point of its seam.
     for (const auto& [line, text, atFirst, atLast, isCircle] : linesToLabel(type)) {
         if (const long result = makeLabelHorizental(text, line, def.getFont(), def.getOffsetFromNeatline(), atFirst,

@@ -30,8 +30,8 @@ long ORVENGeogArcticBorderGeomMaker::makeTicksGeom() {
 }
 
 long ORVENGeogArcticBorderGeomMaker::tickAllLines(HEMISPHERE_TYPE type) {
-    const ORVENGeogBorderTickingLineDef& def = arcticStyle().getTickingLineDef(type);
-    if (!arcticStyle().isTicksDefEnabled() || !style->isGratDefEnabled() || !def.isEnabled()) return status::kOk;
+    const ORVENGeogBorderTickingLineDef& def = arcticStyle->getTickingLineDef(type);
+    if (!arcticStyle->isTicksDefEnabled() || !style->isGratDefEnabled() || !def.isEnabled()) return status::kOk;
     const auto parse = type == LATITUDE ? ORVENCoordUtil::parseLat : ORVENCoordUtil::parseLon;
 
     // The style's centre line counts only when it passes through the chart abreast of the chart's own centre.
@@ -67,7 +67,7 @@ long ORVENGeogArcticBorderGeomMaker::tickPosition(HEMISPHERE_TYPE type, long pos
 
     TickKinds kinds{gratInterval, {}, {}, isCentre, -1, {}};
     for (const TICK_TYPE tickType : {HALF_TICK, FULL_TICK, EXTENDED_TICK}) {
-        const ORVENGeogBorderTickDef& def = arcticStyle().getTickDefCol()[tickType];
+        const ORVENGeogBorderTickDef& def = arcticStyle->getTickDefCol()[tickType];
         if (!def.isEnabled() || def.getInterval(type) < 1) continue;
         if (tickType == EXTENDED_TICK) kinds.extIndex = std::ssize(kinds.intervals);
         kinds.intervals.push_back(def.getInterval(type));

@@ -9,15 +9,27 @@ ORVENGeogStandardBorderGeomMaker::ORVENGeogStandardBorderGeomMaker(const ORVENSp
     ORVENGeogStandardBorderGeomMaker::reSetup(corners, givenStyle);
 }
 
+ORVENGeogStandardBorderGeomMaker::ORVENGeogStandardBorderGeomMaker(const ORVENGeogStandardBorderGeomMaker& other)
+    : ORVENGeogBorderGeomMaker(other), picFrameLines_(other.picFrameLines_) {}
+
+ORVENGeogStandardBorderGeomMaker& ORVENGeogStandardBorderGeomMaker::operator=(
+    const ORVENGeogStandardBorderGeomMaker& other) {
+    ORVENGeogBorderGeomMaker::operator=(other);
+    picFrameLines_ = other.picFrameLines_;
+    standardStyle = nullptr;
+    return *this;
+}
+
 ORVENType<ORVENGeogBorderGeomMaker> ORVENGeogStandardBorderGeomMaker::newCopy() const {
     return ORVENType<ORVENGeogBorderGeomMaker>(new ORVENGeogStandardBorderGeomMaker(*this));
 }
 
 long ORVENGeogStandardBorderGeomMaker::reSetup(const ORVENBorderCorners& corners,
                                                const ORVENGeogBorderStyle& newStyle) const {
-    const bool isStandard = dynamic_cast<const ORVENGeogStandardBorderStyle*>(&newStyle);
-    setStatus(isStandard ? ORVENGeogBorderGeomMaker::reSetup(corners, newStyle) : status::kFailed);
+    const auto* standard = dynamic_cast<const ORVENGeogStandardBorderStyle*>(&newStyle);
+    setStatus(standard ? ORVENGeogBorderGeomMaker::reSetup(corners, newStyle) : status::kFailed);
     if (isNotOk()) return getStatus();
+    standardStyle = standard;
 
     // The parallels bow away from the corners, whichever way the neatline is drawn.
     for (const double lat : {limits.south, limits.north}) {

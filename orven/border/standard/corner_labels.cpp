@@ -41,9 +41,9 @@ ORVENUString paperLength(double millimetres, const CPaperSizeLabel& def) {
 }  // namespace
 
 long ORVENGeogStandardBorderGeomMaker::makeInsideCornerLabelGeom() {
-    if (!standardStyle().isCornerLabelDefEnabled()) return status::kOk;
+    if (!standardStyle->isCornerLabelDefEnabled()) return status::kOk;
     for (const Corner corner : {SW, SE, NE, NW}) {
-        const ORVENGeogBorderCornerLabelDef& def = standardStyle().getCornerLabelDef(corner);
+        const ORVENGeogBorderCornerLabelDef& def = standardStyle->getCornerLabelDef(corner);
         if (!def.isCornerEnabled(corner)) continue;
         if (const long result = makeCornerLabel(renumbered(corner), def)) return result;
     }
@@ -72,7 +72,7 @@ long ORVENGeogStandardBorderGeomMaker::makeCornerLabelCurveGeom(Corner corner, l
                                                                 const ORVENUString& lonText,
                                                                 const ORVENGeogBorderCornerLabelDef& def) {
     // Over the date line the definition passed in is that of the corner across it; the font is the place's own.
-    const ORVENFont2& font = standardStyle().getCornerLabelDef(corner).getFont(DEGREES);
+    const ORVENFont2& font = standardStyle->getCornerLabelDef(corner).getFont(DEGREES);
     for (const HEMISPHERE_TYPE type : {LATITUDE, LONGITUDE}) {
         ORVENType<ORVENName> label;
         const ORVENText text = textOf(type == LATITUDE ? latText : lonText, font);
@@ -134,7 +134,7 @@ long ORVENGeogStandardBorderGeomMaker::highLowEdge(Edge edge, double& high, doub
 }
 
 long ORVENGeogStandardBorderGeomMaker::makePaperSizeLabel() {
-    const CPaperSizeLabel& def = standardStyle().getPaperSizeLabel();
+    const CPaperSizeLabel& def = standardStyle->getPaperSizeLabel();
     if (!def.isEnabled()) return status::kOk;
     geometry->paperSizeLabels.clear();
     if (def.getLocation() == NO_CORNER) return status::kOk;

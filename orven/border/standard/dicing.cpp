@@ -44,7 +44,7 @@ double dicingWidthOf(const ORVENGeogStandardBorderStyle& style) {
 }  // namespace
 
 long ORVENGeogStandardBorderGeomMaker::makeDicingGeom() {
-    const ORVENGeogStandardBorderStyle& standard = standardStyle();
+    const ORVENGeogStandardBorderStyle& standard = *standardStyle;
     const ORVENGeogBorderDicingDef& def = standard.getDicingDef();
     if (!def.isEnabled() || !standard.isTicksDefEnabled() || !standard.isFullTickDefEnabled() ||
         standard.getNeatlineDef().getNumOfFrames() < 1) {

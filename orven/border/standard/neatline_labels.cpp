@@ -76,8 +76,8 @@ long ORVENGeogStandardBorderGeomMaker::makeLabelGeom() {
 }
 
 long ORVENGeogStandardBorderGeomMaker::makeNeatlineLabelGeom() {
-    if (!standardStyle().isNeatLabelDefEnabled()) return status::kOk;
-    const auto intervalOn = [&](Edge side) { return standardStyle().getNeatLabelInterval(side); };
+    if (!standardStyle->isNeatLabelDefEnabled()) return status::kOk;
+    const auto intervalOn = [&](Edge side) { return standardStyle->getNeatLabelInterval(side); };
     // Labels too close to walk are left out, and the build goes on to the paper-size label.
     if (exceedsPositionLimit(intervalOn)) return status::kOk;
     for (const Edge edge : kFourEdges) {
@@ -108,7 +108,7 @@ long ORVENGeogStandardBorderGeomMaker::labelRectEdgeNeat(Edge edge, double acros
 
 long ORVENGeogStandardBorderGeomMaker::labelRun(Edge side, const std::function<double(double)>& acrossAt, long first,
                                                 long last, long step, LabelList& list) const {
-    const ORVENGeogStandardBorderStyle& standard = standardStyle();
+    const ORVENGeogStandardBorderStyle& standard = *standardStyle;
     const NeatLabelDef& def = standard.getNeatLabelDef(side);
     const HEMISPHERE_TYPE type = hemisphereOf(side);
     const bool useCheckPosition = !standard.areFullLabelsEnabled() && isOutputFullLabels(def, type, first, last, step);
@@ -164,7 +164,7 @@ LabelSections ORVENGeogStandardBorderGeomMaker::sectionsAt(HEMISPHERE_TYPE type,
     if (!isMultipleOf(position, def.getInterval(type))) return {};
     const LabelSections needed = LabelSections::neededBy(position, def.getLabelFormat().getFormat());
     const bool isFull =
-        (standardStyle().areFullLabelsEnabled() && isMultipleOf(position, def.getFullLabelInterval(type))) ||
+        (standardStyle->areFullLabelsEnabled() && isMultipleOf(position, def.getFullLabelInterval(type))) ||
         (useCheckPosition && foldPosition(position) == def.getFullLabelCheckPosition(type));
     return isFull ? needed : needed.abbreviated();
 }
@@ -185,7 +185,7 @@ bool ORVENGeogStandardBorderGeomMaker::isOutputFullLabels(const NeatLabelDef& de
 }
 
 bool ORVENGeogStandardBorderGeomMaker::isAppendingHemisphereMarks(Edge edge, LABEL_SECTION section) const {
-    return section == DEGREES && standardStyle().areHemiMarksEnabled(hemisphereOf(edge));
+    return section == DEGREES && standardStyle->areHemiMarksEnabled(hemisphereOf(edge));
 }
 
 void ORVENGeogStandardBorderGeomMaker::calcLabelOffsetAtLocation(Edge edge, double distance, double, double, double,

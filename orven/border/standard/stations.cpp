@@ -94,7 +94,7 @@ long ORVENGeogStandardBorderGeomMaker::getStepSzForCurvedNeat(double tolerance, 
     const auto stepAlong = [&](Edge side, Vector from, Vector to) {
         double fraction = 1.0;
         GeoLine(system(), from, to).findStep(tolerance, fraction);
-        return std::min((to - from).length() * fraction, degreesOf(standardStyle().getSmallestTickInterval(side)));
+        return std::min((to - from).length() * fraction, degreesOf(standardStyle->getSmallestTickInterval(side)));
     };
     const auto [west, south, east, north] = limits;
     const double end = east - west > 180.0 ? (west + east) / 2 : east;

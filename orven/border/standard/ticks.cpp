@@ -40,7 +40,7 @@ double cornerTickLength(const ORVENGeogStandardBorderStyle& style) {
 }  // namespace
 
 long ORVENGeogStandardBorderGeomMaker::makeTickMarkGeom() {
-    const ORVENGeogBorderTickDefCol& ticks = standardStyle().getTickDefCol();
+    const ORVENGeogBorderTickDefCol& ticks = standardStyle->getTickDefCol();
     const auto isWanted = [&](TICK_TYPE type) { return ticks[type].isEnabled(); };
     if (!ticks.isEnabled() || std::none_of(kTickTypes, std::end(kTickTypes), isWanted)) return status::kOk;
     if (exceedsPositionLimit([&](Edge side) { return ticks.smallestTickInterval(side); }))
@@ -68,7 +68,7 @@ long ORVENGeogStandardBorderGeomMaker::addTickGeom(TICK_TYPE type, Edge edge, co
     if (segment.size() < 2 || !isWellFormed(segment)) return status::kBadGeometry;
     const HEMISPHERE_TYPE graduation = hemisphereOf(edge);
     const bool makesRoomForLabels =
-        type == PIC_FRAME_TICK && graduation == LONGITUDE && standardStyle().getPicFrameTickDef().getLength() > 0;
+        type == PIC_FRAME_TICK && graduation == LONGITUDE && standardStyle->getPicFrameTickDef().getLength() > 0;
 
     const Walk walk = Walk::stepping(first, last, step);
     TickRecord tick;
@@ -87,7 +87,7 @@ long ORVENGeogStandardBorderGeomMaker::addTickGeom(TICK_TYPE type, Edge edge, co
 
 bool ORVENGeogStandardBorderGeomMaker::getTickData(Edge edge, long position, long, double across, TICK_TYPE type,
                                                    TickRecord& tick, TICK_TYPE& actual) {
-    const ORVENGeogBorderTickDefCol& ticks = standardStyle().getTickDefCol();
+    const ORVENGeogBorderTickDefCol& ticks = standardStyle->getTickDefCol();
     actual = typeClaiming(ticks, hemisphereOf(edge), position);
     if (actual != type || actual == NO_TICK) return false;
     const std::optional<Station> station = stationAt(renumbered(edge), degreesOf(position), across);
@@ -104,7 +104,7 @@ bool ORVENGeogStandardBorderGeomMaker::getTickData(Edge edge, long position, lon
 }
 
 bool ORVENGeogStandardBorderGeomMaker::outputHalfTick(Edge edge, long position) const {
-    const ORVENGeogBorderTickDefCol& ticks = standardStyle().getTickDefCol();
+    const ORVENGeogBorderTickDefCol& ticks = standardStyle->getTickDefCol();
     const long graticule = style->getGratDef().getInterval(hemisphereOf(edge));
     if (!ticks.halfTickAdjToGrat || !style->isGratDefEnabled() || !style->isFullGratEnabled() || graticule < 1)
         return true;
@@ -119,12 +119,12 @@ long ORVENGeogStandardBorderGeomMaker::addTickAtDegreeInt(Edge edge, long positi
                                                           LineList& list) {
     if (tick.size() < 4) return status::kBadGeometry;
     const Vector start(tick[0], tick[1]), end(tick[2], tick[3]);
-    const NeatLabelDef& def = standardStyle().getNeatLabelDef(edge);
-    if (!standardStyle().isNeatLabelDefEnabled() || !isMultipleOf(position, def.getInterval(LONGITUDE))) {
+    const NeatLabelDef& def = standardStyle->getNeatLabelDef(edge);
+    if (!standardStyle->isNeatLabelDefEnabled() || !isMultipleOf(position, def.getInterval(LONGITUDE))) {
         return addLine({start.toPoint(), end.toPoint()}, list);
     }
 
-    const LabelSections sections = sectionsAt(LONGITUDE, position, def, standardStyle().areFullLabelsEnabled());
+    const LabelSections sections = sectionsAt(LONGITUDE, position, def, standardStyle->areFullLabelsEnabled());
     const double height = measureText(textOf("19", largestFontOf(def, sections)), toUnits(1.0)).height;
     const double length = (end - start).length();
     const Station station{start, (end - start) / length};
@@ -143,7 +143,7 @@ long ORVENGeogStandardBorderGeomMaker::addTickAtDegreeInt(Edge edge, long positi
 }
 
 long ORVENGeogStandardBorderGeomMaker::addCornerTickGeom() {
-    const double length = toUnits(cornerTickLength(standardStyle()));
+    const double length = toUnits(cornerTickLength(*standardStyle));
     if (length <= 0) return status::kOk;
     for (const Corner corner : kFourCorners) {
         for (const long vertex : neatline.verticesOf(corner)) {
