@@ -1,5 +1,6 @@
 #include "orven/border/strip_maker.h"
 
+#include "orven/model/geometry/plane.h"
 #include "orven/model/labels/placed_labels.h"
 #include "orven/model/ll_formatter.h"
 
@@ -37,20 +38,7 @@ Polyline turned(Polyline line, double angle) {
 }
 
 /// The unit normal on the left of the line where it passes nearest to a point.
-Vector leftOfLineNear(const Polyline& line, Vector point) {
-    Vector nearest, direction(1.0, 0.0);
-    double distance = HUGE_VAL;
-    for (size_t i = 1; i < line.size(); ++i) {
-        const Vector from(line[i - 1]), step = Vector(line[i]) - from;
-        if (step.length() <= 0.0) continue;
-        const double along = std::clamp((point - from).dot(step) / step.dot(step), 0.0, 1.0);
-        if (const double away = (from + step * along - point).length(); away < distance) {
-            distance = away;
-            direction = step / step.length();
-        }
-    }
-    return direction.leftNormal();
-}
+Vector leftOfLineNear(const Polyline& line, Vector point) { return nearestOnLine(line, point).direction.leftNormal(); }
 
 /// The path moved across its line so that the label's box, which stands on the left of the path, keeps `gap` from
 /// the line on the side where its middle lies. The placers leave the box on one side or the other, touching the line or

@@ -3,6 +3,7 @@
 
 #include "orven/grid/grid.h"
 #include "orven/grid/multiples.h"
+#include "orven/model/geometry/plane.h"
 #include "orven/model/ll_formatter.h"
 #include "orven/platform/coordinates/map_definition.h"
 
@@ -18,16 +19,6 @@ long projectionDatum(const ORVENSpatialDataSet& dataSet, ORVENUString& datum) {
     long result = status::kOk;
     datum = projection->getEllipsoid().getDatumTx().toString(result);
     return result;
-}
-
-double distanceToRing(Vector point, const Polyline& ring) {
-    double nearest = HUGE_VAL;
-    for (size_t i = 1; i < ring.size(); ++i) {
-        const Vector from(ring[i - 1]), step = Vector(ring[i]) - from;
-        const double along = step.dot(step) > 0 ? std::clamp((point - from).dot(step) / step.dot(step), 0.0, 1.0) : 0;
-        nearest = std::min(nearest, (from + step * along - point).length());
-    }
-    return nearest;
 }
 
 }  // namespace
@@ -120,8 +111,8 @@ long ORVENGeographicGrid::appendTicks(Axis axis, const Attributes& attributes, c
             // both its ends lie on the same edge.
             const double tolerance = rings.width * 1e-3;
             const auto bothEndsOn = [&](const Polyline& edge) {
-                return distanceToRing(Vector(piece.front()), edge) < tolerance &&
-                       distanceToRing(Vector(piece.back()), edge) < tolerance;
+                return nearestOnLine(edge, Vector(piece.front())).distance < tolerance &&
+                       nearestOnLine(edge, Vector(piece.back())).distance < tolerance;
             };
             const bool crossesTwice = bothEndsOn(rings.outer) || bothEndsOn(rings.inner);
             for (const bool fromTheEnd : {false, true}) {

@@ -1,5 +1,8 @@
 #include "orven/model/geometry/plane.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace orven;
 
 namespace {
@@ -16,6 +19,19 @@ bool goesStraightOn(const Point& start, const Point& end, const Point& nextStart
 void reversePointList(Polyline& line) { std::reverse(line.begin(), line.end()); }
 
 double pointDistance(const Point& a, const Point& b) { return (Vector(b) - Vector(a)).length(); }
+
+NearestOnLine orven::nearestOnLine(const Polyline& line, Vector point) {
+    NearestOnLine nearest;
+    for (size_t i = 1; i < line.size(); ++i) {
+        const Vector from(line[i - 1]), step = Vector(line[i]) - from;
+        if (step.length() <= 0.0) continue;
+        const double along = std::clamp((point - from).dot(step) / step.dot(step), 0.0, 1.0);
+        if (const double away = (from + step * along - point).length(); away < nearest.distance) {
+            nearest = {away, step / step.length()};
+        }
+    }
+    return nearest;
+}
 
 int compareWithTolerance(double a, double b, double tolerance) {
     if (std::abs(a - b) <= tolerance) return 0;

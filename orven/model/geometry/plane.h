@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "orven/model/units.h"
 #include "orven/platform/geometry/vector.h"
 
@@ -8,6 +10,18 @@
 void reversePointList(orven::Polyline& line);
 
 double pointDistance(const orven::Point& a, const orven::Point& b);
+
+namespace orven {
+
+/// Where a line comes nearest to a point: how far off it is, and the unit direction of the segment there. A line
+/// without length is infinitely far, and runs along x.
+struct NearestOnLine {
+    double distance = HUGE_VAL;
+    Vector direction{1.0, 0.0};
+};
+NearestOnLine nearestOnLine(const Polyline& line, Vector point);
+
+}  // namespace orven
 
 /// 0 when the two differ by no more than the tolerance, else -1 when `a` is the smaller and +1 when it isn't.
 int compareWithTolerance(double a, double b, double tolerance = orven::kTolerance);
