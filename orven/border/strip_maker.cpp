@@ -37,18 +37,16 @@ Polyline turned(Polyline line, double angle) {
     return line;
 }
 
-/// The unit normal on the left of the line where it passes nearest to a point.
-Vector leftOfLineNear(const Polyline& line, Vector point) { return nearestOnLine(line, point).direction.leftNormal(); }
-
 /// The path moved across its line so that the label's box, which stands on the left of the path, keeps `gap` from
 /// the line on the side where its middle lies. The placers leave the box on one side or the other, touching the line or
 /// some way off it, as the turn of the chart takes them.
 Polyline besideLine(Polyline path, const Polyline& line, double height, double gap) {
     const Vector start(path.front()), end(path.back());
-    const Vector normal = leftOfLineNear(line, (start + end) / 2);
+    // Measured across the line where it passes the label, which matters where the line curves.
+    const NearestOnLine nearest = nearestOnLine(line, (start + end) / 2);
+    const Vector normal = nearest.direction.leftNormal();
     const Vector up = (end - start).leftNormal() * (height / (end - start).length());
-    const Vector onLine(line.front());
-    const double base = normal.dot(start - onLine), top = base + normal.dot(up);
+    const double base = normal.dot(start - nearest.point), top = base + normal.dot(up);
     const double side = base + top != 0.0 ? base + top : normal.dot(up);
     const double shift = side > 0 ? gap - std::min(base, top) : -gap - std::max(base, top);
     for (Point& point : path) point = (Vector(point) + normal * shift).toPoint();

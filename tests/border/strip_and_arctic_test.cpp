@@ -160,6 +160,28 @@ INSTANTIATE_TEST_SUITE_P(SouthWest, Strips,
                          testing::Combine(testing::Values(-20.0), testing::Values(-10.0),
                                           testing::Values(0.0, 35.0, 125.0, 200.0, 225.0, 315.0)));
 
+TEST(StripBorder, KeepsItsLabelsTheirOffsetFromALineThatCurves) {
+    // A degree of a conic chart at 1:50,000: its parallels bow by millimetres between their ends.
+    Chart chart(conic(20, 5, 15), 50'000, box(19.5, 9.5, 20.5, 10.5));
+    const ORVENGeogStripBorderStyle style = stripStyle();
+    const MadeBorder made(chart, style);
+    ASSERT_EQ(made.status, 0);
+    const auto parallels = linesOf(made->getGrat(LATITUDE));
+    ASSERT_FALSE(parallels.empty());
+    size_t checked = 0;
+    for (const Reading& label : labelsOf(made, chart)) {
+        if (label.text.find("10°") != 0 && label.text.find("9°") != 0) continue;
+        const auto own = std::min_element(parallels.begin(), parallels.end(), [&](const auto& a, const auto& b) {
+            return distanceToLine(label.centre, a) < distanceToLine(label.centre, b);
+        });
+        double nearest = HUGE_VAL;
+        for (const Vector corner : boxOf(label)) nearest = std::min(nearest, distanceToLine(corner, *own));
+        EXPECT_NEAR(nearest / chart.mm(), style.getNeatLabelDef().getOffsetFromLine(), 0.01) << label.text;
+        ++checked;
+    }
+    EXPECT_GT(checked, 4u);
+}
+
 TEST(StripBorder, WritesTheSectionsThatAreAskedFor) {
     Chart chart(mercator(), 50'000, box(10.05, 10.05, 10.12, 10.12));
     const std::tuple<int, bool, std::string> cases[] = {

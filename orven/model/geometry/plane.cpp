@@ -26,8 +26,9 @@ NearestOnLine orven::nearestOnLine(const Polyline& line, Vector point) {
         const Vector from(line[i - 1]), step = Vector(line[i]) - from;
         if (step.length() <= 0.0) continue;
         const double along = std::clamp((point - from).dot(step) / step.dot(step), 0.0, 1.0);
-        if (const double away = (from + step * along - point).length(); away < nearest.distance) {
-            nearest = {away, step / step.length()};
+        const Vector onLine = from + step * along;
+        if (const double away = (onLine - point).length(); away < nearest.distance) {
+            nearest = {onLine, away, step / step.length()};
         }
     }
     return nearest;

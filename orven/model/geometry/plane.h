@@ -13,9 +13,10 @@ double pointDistance(const orven::Point& a, const orven::Point& b);
 
 namespace orven {
 
-/// Where a line comes nearest to a point: how far off it is, and the unit direction of the segment there. A line
-/// without length is infinitely far, and runs along x.
+/// Where a line comes nearest to a point: that place on the line, how far off it is, and the unit direction of the
+/// segment there. A line without length is infinitely far, and runs along x.
 struct NearestOnLine {
+    Vector point;
     double distance = HUGE_VAL;
     Vector direction{1.0, 0.0};
 };
