@@ -228,8 +228,6 @@ protected:
     mutable orven::GeoBox limits;
 
 private:
-    /// Fills what `reSetup` sets from the corners and the traced neatline.
-    long takeOver(const ORVENBorderCorners& corners, const ORVENGeogBorderStyle& newStyle) const;
     long startGeometry();
     long makeNeatline(const Polyline& lonLat, bool isCurved, Polyline& clipRing);
     long setUpClipper(ORVENCompGeom::ORVENPolygonClipper& clipper) const;

@@ -67,11 +67,7 @@ long ORVENGeogBorderStyleFile::refuse(const char* key) const {
 }
 
 std::string ORVENGeogBorderStyleFile::fileText(const char* value) const {
-    if (!isWindows1252_) return value;
-    // One byte at a time, since a few bytes of such a file may also be read as UTF-8.
-    std::string utf8;
-    for (const char* byte = value; *byte; ++byte) utf8 += legacyTextToUtf8(std::string_view(byte, 1));
-    return utf8;
+    return isWindows1252_ ? windows1252ToUtf8(value) : value;
 }
 
 void ORVENGeogBorderStyleFile::clear() {
@@ -94,7 +90,7 @@ long ORVENGeogBorderStyleFile::beginReading(const ORVENUString& fileName, ORVENU
     }
     readOnly = !canReadAndWrite(corrected);
     // Lines are measured in the file's own characters, and only its values are made UTF-8.
-    isWindows1252_ = legacyTextToUtf8(bytes) != bytes;
+    isWindows1252_ = !isUtf8(bytes);
     stream.str(bytes);
     longLines_.clear();
 

@@ -102,6 +102,7 @@ long ORVENGeographicGrid::appendTicks(Axis axis, const Attributes& attributes, c
     std::set<double> values;
     for (const ValuedLine& line : onTheChart) values.insert(line.value);
 
+    const double tolerance = rings.width * 1e-3;
     for (const ValuedLine& line : lines) {
         if (!values.contains(line.value)) continue;
         for (Polyline piece : band.clipPolyLine(line.points)) {
@@ -109,7 +110,6 @@ long ORVENGeographicGrid::appendTicks(Axis axis, const Attributes& attributes, c
             // A piece crosses the band from one edge to the other, but a line that runs along an edge or inside the
             // band, as near a corner, comes in one piece from where it crosses the band to where it crosses it again:
             // both its ends lie on the same edge.
-            const double tolerance = rings.width * 1e-3;
             const auto bothEndsOn = [&](const Polyline& edge) {
                 return nearestOnLine(edge, Vector(piece.front())).distance < tolerance &&
                        nearestOnLine(edge, Vector(piece.back())).distance < tolerance;

@@ -38,13 +38,6 @@ void appendUtf8(char32_t code, std::string& bytes) {
     for (int i = tail - 1; i >= 0; --i) bytes += static_cast<char>(0x80 | (code >> 6 * i & 0x3F));
 }
 
-bool isUtf8(std::string_view bytes) {
-    while (!bytes.empty()) {
-        if (!takeCharacter(bytes)) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 ORVENUString::ORVENUString(std::string_view utf8) {
@@ -90,9 +83,18 @@ std::ostream& ORVENPP_3_12_0::operator<<(std::ostream& stream, const ORVENUStrin
     return stream << text.utf8();
 }
 
-std::string orven::legacyTextToUtf8(std::string_view bytes) {
-    if (isUtf8(bytes)) return std::string(bytes);
+bool orven::isUtf8(std::string_view bytes) {
+    while (!bytes.empty()) {
+        if (!takeCharacter(bytes)) return false;
+    }
+    return true;
+}
 
+std::string orven::legacyTextToUtf8(std::string_view bytes) {
+    return isUtf8(bytes) ? std::string(bytes) : windows1252ToUtf8(bytes);
+}
+
+std::string orven::windows1252ToUtf8(std::string_view bytes) {
     // Windows-1252 differs from the first 256 code points only from 0x80 to 0x9F.
     constexpr char16_t kFrom80[] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,

@@ -78,5 +78,9 @@ namespace orven {
 
 /// The bytes of a legacy file as UTF-8: unchanged when they are valid UTF-8, else read as Windows-1252.
 std::string legacyTextToUtf8(std::string_view bytes);
+/// Whether every byte belongs to a well-formed UTF-8 character.
+bool isUtf8(std::string_view bytes);
+/// Every byte read as a Windows-1252 character, whatever it is.
+std::string windows1252ToUtf8(std::string_view bytes);
 
 }  // namespace orven
