@@ -37,7 +37,8 @@ constexpr TickElement kTickElements[] = {{"FullTickDefinition", &SubGradDefiniti
 }  // namespace
 
 /// Reads the definitions of one file into a record that carries over from one "Style" to the next, as stored files
-/// expect. A definition's values are stored as they are read, so a failure keeps those read before it.
+/// expect. A definition's values are stored as they are read, so a failure keeps those read before it, and the
+/// "Style" is taken as it then stands: stored files rely on that.
 class SubGradDefinitionFactory::Reader {
 public:
     Reader(SubGradDefinitionFactory& factory, ORVENXMLDocument& document, double version)
@@ -50,21 +51,16 @@ public:
         in.word("TickDirection", kDirections, record.tickDirection);
         for (const auto& [name, def] : kTickElements) {
             if (def == &SubGradDefinition::extendedTickDef && version_ < kFirstVersionWithExtendedTicks) continue;
-            if (_xmlNode* tickElement = in.required(name)) recordFailure(tick(*tickElement, record.*def));
+            if (_xmlNode* tickElement = in.required(name)) tick(*tickElement, record.*def);
         }
         if (_xmlNode* baselineElement = in.required("BaselineDefinition"))
-            recordFailure(baseline(*baselineElement, record.baselineDef));
+            baseline(*baselineElement, record.baselineDef);
         if (in.status()) return in.status();
         const double layout = version_ >= kFirstVersionWithExtendedTicks ? 1.0 : 0.0;
         return factory_.readScopeDefinition(document_, element, record.scope, layout);
     }
 
 private:
-    /// Stored files rely on a definition that can't be read being taken as it stands; the catalogue still says so.
-    void recordFailure(long result) {
-        if (result) factory_.setStatus(result);
-    }
-
     long tick(_xmlNode& element, SubGradTickDef& def) {
         XmlReader in(document_, &element, status::kMissing);
         ORVENUString word;

@@ -74,9 +74,11 @@ long ORVENSubGrad::createLabels(const SubGradTickDef& tickDef, const Polyline& g
         if (!labelDef.isEnabled() || labelDef.getInterval() <= 0) continue;
         // Each section walks its own multiples, which need not be multiples of another section's interval.
         long first = 0, last = 0, signedStep = 0;
+        bool onBaseline = false;
         if (const long result =
-                getFirstAndLastTicks(subGradType_, geographicPoints, labelDef.getInterval(), first, last, signedStep))
+                walkOnBaseline(geographicPoints, labelDef.getInterval(), first, last, signedStep, onBaseline))
             return result;
+        if (!onBaseline) continue;
         if (const long result = addLabelGeom(tickDef, section, subGradType_, labelDef, geographicPoints, first, last,
                                              signedStep, *lists[section]))
             return result;
@@ -91,7 +93,7 @@ long ORVENSubGrad::addLabelGeom(const SubGradTickDef& tickDef, LABEL_SECTION sec
     if (const long result = Span::of(type, geographicPoints, span)) return result;
     PlacedLabels placed;
     long failure = status::kOk;
-    const long walked = span.forEachPosition(first, last, signedStep, [&](long position) {
+    const long walked = Span::forEachPosition(first, last, signedStep, [&](long position) {
         ORVENUString part;
         ORVENArray<double> ends;
         if (failure || !getLabelData(tickDef, labelDef, section, position, span.fixed, part, ends)) return;

@@ -38,18 +38,6 @@ void ORVENSubGrad::Span::ends(long step, long& first, long& last) const {
     last = Walk::multiples(to, from, step).first();
 }
 
-std::vector<Walk> ORVENSubGrad::Span::walksFrom(long first, long last, long step) {
-    if (step == 0 || step < -kLargestLong) return {};
-    if (std::abs(last) <= kHalfTurn) return {Walk::stepping(first, last, step)};
-
-    // The meridian of 180 degrees belongs to the first walk; the second starts beyond it.
-    const long seam = last > 0 ? kHalfTurn : -kHalfTurn;
-    const Walk before = Walk::stepping(first, seam, step);
-    const Walk after = Walk::multiples(degreesOf(-seam), degreesOf(last - 2 * seam), std::abs(step));
-    const bool repeatsSeam = !after.empty() && std::abs(after.first()) == kHalfTurn;
-    return {before, repeatsSeam ? Walk::stepping(after.first() + after.step(), after.last(), after.step()) : after};
-}
-
 bool ORVENSubGrad::Span::holds(long position) const {
     const double lowest = std::min(from, to) - kTolerance, highest = std::max(from, to) + kTolerance;
     // Over the date line the baseline's last end lies a turn away from the longitudes that the walk visits.

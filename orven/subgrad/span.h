@@ -16,30 +16,18 @@ struct ORVENSubGrad::Span {
     /// date line the last lies beyond 180 degrees. Neither changes for a step below 1.
     void ends(long step, long& first, long& last) const;
 
-    /// Calls `visit` with each position from `first` by `step` as far as `last` that lies on the baseline, as a
-    /// longitude between -180 and 180 degrees. A walk that passes 180 degrees goes on from the other side with the
-    /// multiples of the step there, each meridian once. A walk of more than `kMaxPositions` is refused with
-    /// `status::kTooManyPositions`, and visits nothing.
+    /// Calls `visit` with each position from `first` by `step` as far as `last`, as it stands: over the date line the
+    /// walk goes on beyond 180 degrees by the same step, so that each position is a multiple of it. A walk of more
+    /// than `kMaxPositions` is refused with `status::kTooManyPositions`, and visits nothing.
     template <class Visit>
-    long forEachPosition(long first, long last, long step, Visit visit) const {
-        const std::vector<orven::Walk> walks = walksFrom(first, last, step);
-        size_t count = 0;
-        for (const orven::Walk& walk : walks) {
-            if (walk.status()) return walk.status();
-            count += walk.size();
-        }
-        if (count > orven::kMaxPositions) return orven::status::kTooManyPositions;
-        for (const orven::Walk& walk : walks) {
-            for (const long position : walk) {
-                if (holds(position)) visit(position);
-            }
-        }
+    static long forEachPosition(long first, long last, long step, Visit visit) {
+        const orven::Walk walk = orven::Walk::stepping(first, last, step);
+        if (walk.status()) return walk.status();
+        for (const long position : walk) visit(position);
         return orven::status::kOk;
     }
 
-    /// One walk, or one on each side of 180 degrees.
-    static std::vector<orven::Walk> walksFrom(long first, long last, long step);
-    /// Whether the position lies between the two ends.
+    /// Whether the position lies between the two ends, over the date line on either side of 180 degrees.
     bool holds(long position) const;
 
     BORDER_ENUM::HEMISPHERE_TYPE type = BORDER_ENUM::LATITUDE;

@@ -165,9 +165,10 @@ public:
     /// are given. With a cover, a baseline without points fails.
     long getFirstAndLastTicks(BORDER_ENUM::HEMISPHERE_TYPE type, const orven::Polyline& geographicPoints, long step,
                               long& first, long& last, long& signedStep) const;
-    /// Appends a tick of that type at each position from `first` by `signedStep` as far as `last` that lies on the
-    /// baseline and that the type draws (`getTickData`). `step` is not used. A tick that can't be made ends the walk
-    /// with its status, and the ticks before it stay; so does a refused walk, with `status::kTooManyPositions`.
+    /// Appends a tick of that type at each position from `first` by `signedStep` as far as `last` that the type draws
+    /// (`getTickData`), on the baseline or off it. Over the date line the positions go on beyond 180 degrees. `step` is
+    /// not used. A tick that can't be made ends the walk with its status, and the ticks before it stay; a refused walk
+    /// gives `status::kTooManyPositions` and appends nothing.
     long addTickGeom(BORDER_ENUM::TICK_TYPE tickType, BORDER_ENUM::HEMISPHERE_TYPE type,
                      const orven::Polyline& geographicPoints, long step, long first, long last, long signedStep,
                      LineList& list) const;
@@ -175,8 +176,8 @@ public:
     /// section walking the multiples of its own interval. The first failure of a section ends it.
     long createLabels(const SubGradTickDef& tickDef, const orven::Polyline& geographicPoints, NameList& degreeList,
                       NameList& minuteList, NameList& secondList) const;
-    /// Appends the labels of one section at the positions from `first` by `signedStep` as far as `last` that lie on the
-    /// baseline and that it labels (`getLabelData`). A label that can't be placed, or a refused walk, ends it and
+    /// Appends the labels of one section at the positions from `first` by `signedStep` as far as `last` that it labels
+    /// (`getLabelData`), on the baseline or off it. A label that can't be placed, or a refused walk, ends it and
     /// appends nothing.
     long addLabelGeom(const SubGradTickDef& tickDef, BORDER_ENUM::LABEL_SECTION section,
                       BORDER_ENUM::HEMISPHERE_TYPE type, const SubGradLabelDef& labelDef,
@@ -219,6 +220,11 @@ private:
                       orven::Polyline& densified) const;
     void replaceBaseline(orven::Polyline densified);
     long makeTicksAndLabels(const orven::Polyline& points);
+    /// The walk of `step` that the graduation's own ticks and labels take: that of `getFirstAndLastTicks`, and none
+    /// where its first position lies off the baseline, as position 0 can without a cover, and as both positions do
+    /// where no multiple of the step lies on the baseline.
+    long walkOnBaseline(const orven::Polyline& geographicPoints, long step, long& first, long& last, long& signedStep,
+                        bool& onBaseline) const;
 
     /// The two ends of a tick at the position, of that hemisphere type, by the tick direction.
     bool tickEnds(BORDER_ENUM::HEMISPHERE_TYPE type, long position, double fixed, double lengthMM,

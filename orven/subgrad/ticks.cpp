@@ -50,8 +50,10 @@ long ORVENSubGrad::makeTickMarkGeom(const Polyline& points, LineList& half, Line
         // Each type walks its own multiples, which need not be multiples of another type's interval.
         const long step = tickDefs_[type].getInterval();
         long first = 0, last = 0, signedStep = 0;
-        if (const long result = getFirstAndLastTicks(subGradType_, geographicPoints, step, first, last, signedStep))
+        bool onBaseline = false;
+        if (const long result = walkOnBaseline(geographicPoints, step, first, last, signedStep, onBaseline))
             return result;
+        if (!onBaseline) continue;
         if (const long result =
                 addTickGeom(type, subGradType_, geographicPoints, step, first, last, signedStep, *lists[type]))
             return result;
@@ -71,12 +73,24 @@ long ORVENSubGrad::getFirstAndLastTicks(HEMISPHERE_TYPE type, const Polyline& ge
     return status::kOk;
 }
 
+long ORVENSubGrad::walkOnBaseline(const Polyline& geographicPoints, long step, long& first, long& last,
+                                  long& signedStep, bool& onBaseline) const {
+    onBaseline = false;
+    if (const long result = getFirstAndLastTicks(subGradType_, geographicPoints, step, first, last, signedStep))
+        return result;
+    Span span;
+    if (const long result = Span::of(subGradType_, geographicPoints, span)) return result;
+    // With a cover both ends are rounded toward the inside, so the walk lies on the baseline where its first does.
+    onBaseline = span.holds(first);
+    return status::kOk;
+}
+
 long ORVENSubGrad::addTickGeom(TICK_TYPE tickType, HEMISPHERE_TYPE type, const Polyline& geographicPoints, long,
                                long first, long last, long signedStep, LineList& list) const {
     Span span;
     if (const long result = Span::of(type, geographicPoints, span)) return result;
     long failure = status::kOk;
-    const long walked = span.forEachPosition(first, last, signedStep, [&](long position) {
+    const long walked = Span::forEachPosition(first, last, signedStep, [&](long position) {
         ORVENArray<double> ends;
         if (failure || !getTickData(type, tickType, position, span.fixed, ends)) return;
         auto line = std::make_unique<ORVENLineGeometry>(getSpatialDataSet()->getCoordSystem(),

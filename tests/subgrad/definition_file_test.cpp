@@ -242,6 +242,23 @@ TEST_F(GraduationFile, FindsTheHemisphereAfterEnableAndTheFirstStyleWhereverTheV
     EXPECT_EQ(full.getPen().getThickness(), 0.2);
 }
 
+TEST_F(GraduationFile, TakesAHandWrittenStyleWhoseTickOrBaselineDefinitionCantBeRead) {
+    const std::pair<const char*, const char*> damages[] = {
+        {"<BaselineDefinition><Enable>TRUE</Enable>", "<BaselineDefinition>"},
+        {"<TickInterval>60000</TickInterval>", "<TickInterval>a minute</TickInterval>"},
+        {"<FontSize>2.5</FontSize>", ""},
+        {"<LabelSection>Second</LabelSection>", "<LabelSection>Seconds</LabelSection>"},
+    };
+    for (const auto& [from, to] : damages) {
+        const SubGradDefinitionFactory catalogue =
+            read("<ORVEN_Subsidiary_Graduations_Definition_file><Version>1.0</Version>" +
+                 replaced(style("Harbour", "RIGHT_OVER"), from, to) + style("Approach", "LEFT_UNDER") +
+                 "</ORVEN_Subsidiary_Graduations_Definition_file>");
+        EXPECT_EQ(catalogue.getStatus(), 0) << to;
+        EXPECT_EQ(namesOf(catalogue), (std::vector<std::string>{"Harbour", "Approach"})) << to;
+    }
+}
+
 TEST_F(GraduationFile, RefusesANewerVersionOnceItHasToldWhetherTheFileMayBeWritten) {
     const SubGradDefinitionFactory catalogue = read(replaced(twoRecords(), "<Version>2.1<", "<Version>2.2<"));
     EXPECT_EQ(catalogue.getStatus(), status::kBadVersion);
@@ -254,14 +271,14 @@ TEST_F(GraduationFile, RefusesANewerVersionOnceItHasToldWhetherTheFileMayBeWritt
     EXPECT_TRUE(untouched);
 }
 
-TEST_F(GraduationFile, TakesADefinitionThatCantBeReadAsItStandsAndSaysSo) {
+TEST_F(GraduationFile, TakesADefinitionThatCantBeReadAsItStandsWithoutComplaint) {
     // The tick length of the first record's full ticks is missing, and the section of its half ticks' minutes is
     // unknown.
     std::string xml = without(twoRecords(), "TickLength");
     xml = replaced(xml, "<LabelSection>Minute</LabelSection>", "<LabelSection>Minutes</LabelSection>");
     xml = replaced(xml, "<LabelSection>Minute</LabelSection>", "<LabelSection>Minutes</LabelSection>");
     const SubGradDefinitionFactory catalogue = read(xml);
-    EXPECT_EQ(catalogue.getStatus(), status::kMissing);
+    EXPECT_EQ(catalogue.getStatus(), 0) << "stored files rely on being accepted";
     ASSERT_EQ(namesOf(catalogue).size(), 2u);
 
     const SubGradDefinition& first = recordOf(catalogue, "Along the meridian");

@@ -72,8 +72,8 @@ const Case kCases[] = {
      {0.41, 0.1},
      {30 * kS, kM, 5 * kM},
      ORVENSubGrad::RIGHT_OVER},
-    // Seven seconds don't divide a whole turn: the multiples east of 180 degrees are not those of the west side
-    // walked on.
+    // Seven seconds don't divide a half turn: beyond 180 degrees the walk goes on by its own step, so that its
+    // positions there are not the multiples of seven seconds counted from Greenwich.
     {"MercatorEastwardOverTheDateLine",
      mercator(180, -17),
      500'000,
@@ -141,26 +141,24 @@ protected:
         made = graduation(chart, GetParam().type, GetParam().from, GetParam().to, GetParam().direction, ticks);
     }
 
-    /// The most prominent type at each multiple on the baseline, worked out on the two sides of 180 degrees.
+    /// The most prominent type at each multiple on the baseline. Over the date line the multiples are those of the
+    /// walk from the first end, which goes on beyond 180 degrees by the interval.
     std::map<long, TICK_TYPE> expectedTicks() const {
         const Case& c = GetParam();
         // The second point gives only its latitude, or its longitude, as the meridian or parallel of the first meets
         // it.
         const Vector a = chart.xy(c.from.x, c.from.y), b = chart.xy(c.to.x, c.to.y);
         const Vector end = chart.lonLat(c.type == LATITUDE ? Vector(a.x, b.y) : Vector(b.x, a.y));
-        const double from = coordinateOf(c.type, c.from), to = coordinateOf(c.type, end);
-        std::vector<std::pair<double, double>> ranges{{std::min(from, to), std::max(from, to)}};
-        if (c.type == LONGITUDE && std::abs(from - to) > 180.0)
-            ranges = {{-180.0, std::min(from, to)}, {std::max(from, to), 180.0}};
+        const double from = coordinateOf(c.type, c.from);
+        double to = coordinateOf(c.type, end);
+        if (c.type == LONGITUDE && std::abs(from - to) > 180.0) to += to < from ? 360.0 : -360.0;
+        const double low = std::min(from, to), high = std::max(from, to);
         std::map<long, TICK_TYPE> expected;
-        for (const auto& [low, high] : ranges) {
-            for (const TICK_TYPE kind : {HALF_TICK, FULL_TICK, EXTENDED_TICK}) {
-                const long interval = c.intervals[kind];
-                for (long p = long(std::ceil(low * kDegree / interval)) * interval; p <= high * kDegree;
-                     p += interval) {
-                    TICK_TYPE& type = expected.try_emplace(foldPosition(p), kind).first->second;
-                    type = std::max(type, kind);
-                }
+        for (const TICK_TYPE kind : {HALF_TICK, FULL_TICK, EXTENDED_TICK}) {
+            const long interval = c.intervals[kind];
+            for (long p = long(std::ceil(low * kDegree / interval)) * interval; p <= high * kDegree; p += interval) {
+                TICK_TYPE& type = expected.try_emplace(foldPosition(p), kind).first->second;
+                type = std::max(type, kind);
             }
         }
         return expected;

@@ -1,4 +1,5 @@
 #include "tests/subgrad/graduations.h"
+#include "tests/support/recording_canvas.h"
 
 using namespace orven;
 using namespace orven::test;
@@ -71,6 +72,23 @@ TEST_F(HostWalk, WalksTheSmallestIntervalFromOneEndToTheOtherAndDrawsEachPositio
     EXPECT_EQ(minutesOf(extended), (std::vector<long>{20, 10, 0}));
 }
 
+TEST_F(HostWalk, TestsEveryPositionItIsGivenOnTheBaselineOrBeyondIt) {
+    // A baseline from 50°00' to 50°10', walked from 49°55' to 50°15' by a minute: 21 positions, of which the extended
+    // ticks take the five multiples of 5 minutes.
+    const Polyline northward = {{2.0, 50.0}, {2.0, 50 + 10 / 60.0}};
+    const auto made = graduation(northward);
+    ORVENSubGrad::LineList full, extended;
+    ASSERT_EQ(made->addTickGeom(FULL_TICK, LATITUDE, northward, 60'000, 179'700'000, 180'900'000, 60'000, full), 0);
+    EXPECT_EQ(full.size(), 16u);
+    ASSERT_EQ(made->addTickGeom(EXTENDED_TICK, LATITUDE, northward, 60'000, 179'700'000, 180'900'000, 60'000, extended),
+              0);
+    EXPECT_EQ(minutesOf(extended), (std::vector<long>{-10, 0, 10, 20, 30}));
+
+    // The graduation's own walk keeps to its baseline.
+    EXPECT_EQ(made->getTicks(FULL_TICK).size(), 8u);
+    EXPECT_EQ(minutesOf(made->getTicks(EXTENDED_TICK)), (std::vector<long>{0, 10, 20}));
+}
+
 TEST_F(HostWalk, LabelsEachPositionOnceWithItsMostSignificantSection) {
     // Degrees every degree and minutes every 10 minutes on the full ticks, from 49°50' to 50°20'.
     const Polyline northward = {{2.0, 49 + 50 / 60.0}, {2.0, 50 + 20 / 60.0}};
@@ -99,6 +117,43 @@ TEST_F(HostWalk, LabelsEachPositionOnceWithItsMostSignificantSection) {
     EXPECT_EQ(degreeLabels.size(), 1u);
     EXPECT_EQ(minuteLabels.size(), 3u) << "emptied first";
     EXPECT_TRUE(secondLabels.empty());
+}
+
+/// Along the parallel of 17° S, from 179°50' E eastward over the date line to 179°40' W.
+class DateLineWalk : public testing::Test {
+protected:
+    ORVENSpoTType<ORVENSubGrad> eastward(long interval) {
+        Ticks ticks(LONGITUDE);
+        ticks.defs[FULL_TICK] = tickDef(LONGITUDE, FULL_TICK, interval, 2.0);
+        ticks.defs[FULL_TICK].setMinuteLabelDef(labelDef(interval));
+        return graduation(chart, LONGITUDE, {179 + 50 / 60.0, -17.0}, {-179 - 40 / 60.0, -17.0},
+                          ORVENSubGrad::RIGHT_OVER, ticks);
+    }
+
+    /// The longitude of each tick's foot in minutes, west negative, in the order made.
+    std::vector<long> minutesOf(const ORVENSubGrad::LineList& ticks) const {
+        std::vector<long> minutes;
+        for (const auto& tick : ticks)
+            minutes.push_back(std::lround(chart.lonLat(Vector(tick->getPoints()[0])).x * 60));
+        return minutes;
+    }
+
+    Chart chart{mercator(180, -17), 500'000, box(179.0, -18.0, -179.0, -16.0)};
+};
+
+TEST_F(DateLineWalk, GoesOnBeyond180DegreesByItsOwnStep) {
+    // 180 degrees is no multiple of 7 minutes: from 179°54' E the walk takes 179°59', 179°52' and 179°45' W, and stops
+    // short of 179°38' W, beyond the baseline's end.
+    const auto sevens = eastward(7 * kMinute);
+    EXPECT_EQ(minutesOf(sevens->getTicks(FULL_TICK)), (std::vector<long>{10794, -10799, -10792, -10785}));
+    std::vector<std::string> minutes;
+    for (const auto& label : sevens->getFullMinuteLabels()) minutes.push_back(Reading(*label, chart.mm()).text);
+    EXPECT_EQ(minutes, (std::vector<std::string>{"54'", "59'", "52'", "45'"}));
+
+    // An interval that divides 180 degrees meets the same meridians counted from either side.
+    const auto fives = eastward(5 * kMinute);
+    EXPECT_EQ(minutesOf(fives->getTicks(FULL_TICK)),
+              (std::vector<long>{10790, 10795, 10800, -10795, -10790, -10785, -10780}));
 }
 
 }  // namespace
