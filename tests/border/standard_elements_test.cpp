@@ -93,7 +93,7 @@ TEST_F(StandardBorder, BadIntervalsGiveNothingOrAStatus) {
         {[&](Style& s) { s.setGratDef(pecked(500, 500)); }, 150001},
         {[&](Style& s) { s.setGratDef(pecked(kMinute, 70 * kMinute)); }, 110760},
         {[&](Style& s) { special(s, "90N"); }, 0},
-        {[&](Style& s) { special(s, "north"); }, 200002},
+        {[&](Style& s) { special(s, "north"); }, 0},
         {[](Style& s) { s.setFullTickDef(tickDef(kMinute, 1e300)); }, 0},
     };
     for (const auto& [change, expected] : cases) {
@@ -101,6 +101,28 @@ TEST_F(StandardBorder, BadIntervalsGiveNothingOrAStatus) {
         change(changed);
         EXPECT_EQ(MadeBorder(chart, changed).status, expected) << "case " << &change - &cases[0].first;
     }
+}
+
+TEST_F(StandardBorder, ASpecialLatitudeThatIsNoLatitudeIsLeftOutAndTheRestIsMade) {
+    const auto withSpecial = [&](const Texts& texts) {
+        ORVENGeogStandardBorderStyle changed = style;
+        changed.setSpecialLatDef(edited(style.getSpecialLatDef(), [&](auto& def) {
+            def.enable(true);
+            for (const std::string& text : texts) def.appendLatitude(text.c_str(), "");
+        }));
+        return changed;
+    };
+    const MadeBorder good(chart, withSpecial({"43-10N"}));
+    ASSERT_EQ(good.status, 0);
+    ASSERT_EQ(good->getSpecialLat().size(), 1u);
+    EXPECT_NEAR(chart.lonLat(Vector(good->getSpecialLat().front()->getPoints()[0])).y, 43 + 10 / 60.0, 1e-9);
+
+    const MadeBorder mixed(chart, withSpecial({"ArticCircle", "43-10N", "north", "90-00-01N", "", "43-10-00.0X"}));
+    ASSERT_EQ(mixed.status, 0);
+    ASSERT_EQ(mixed->getSpecialLat().size(), 1u);
+    EXPECT_TRUE(isNear(mixed->getSpecialLat().front()->getPoints(), good->getSpecialLat().front()->getPoints()));
+    EXPECT_EQ(mixed.drawn().lines.size(), good.drawn().lines.size());
+    EXPECT_EQ(mixed.drawn().texts(), good.drawn().texts());
 }
 
 TEST_F(StandardBorder, DicingOrLabelsTooFineToWalkAreLeftOutAndTheRestIsMade) {
