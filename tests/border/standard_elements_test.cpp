@@ -224,6 +224,21 @@ TEST_F(StandardBorder, LabelsStayUprightOnATurnedChart) {
     }
 }
 
+TEST_F(StandardBorder, LabelsOfAChartTurnedStraightUpOrDownReadAsThoseOfTheTurnBeforeIt) {
+    // Up to a quarter turn and beyond three quarters they read eastward; from there to three quarters, westward.
+    const std::pair<double, double> cases[] = {{0.0, 1},    {90.0, 1},   {90.1, -1}, {180.0, -1}, {269.9, -1},
+                                               {270.0, -1}, {-90.0, -1}, {270.1, 1}, {-89.9, 1},  {359.9, 1}};
+    for (const auto& [angle, east] : cases) {
+        Chart turned(mercator(), 50'000, box(5.1, 43, 5.3, 43.2), angle);
+        const MadeBorder made(turned, style);
+        for (const auto edge : kFourEdges) {
+            ASSERT_FALSE(made->getNeatlineLabels(edge, DEGREES).empty());
+            for (const ORVENName* label : made->getNeatlineLabels(edge, DEGREES))
+                EXPECT_TRUE(isNear(Reading(*label, turned.mm()).direction(), {east, 0})) << angle << " on " << edge;
+        }
+    }
+}
+
 TEST_F(StandardBorder, OnAStraightNeatlineTicksStandWhereTheirMeridianMeetsIt) {
     Chart conical(conic(0, 50, 60), 10e6, box(-20, 45, 20, 64));
     style = fullStandardStyle(20 * kMinute);

@@ -129,13 +129,13 @@ long ORVENGeogStandardBorderGeomMaker::labelRun(Edge side, const std::function<d
         if (parts.empty() || !station) continue;
 
         // Labels read eastward, along the parallel, unless the chart is turned so far that they would stand on their
-        // heads.
+        // heads. A chart turned by exactly 270 degrees reads as one turned by a little less, where they would.
         const Vector outward = station->outward;
         const Vector east =
             (type == LATITUDE ? outward : outward.leftNormal()) * (side == BOTTOM || side == RIGHT ? 1.0 : -1.0);
         const Spot spot{station->xy,
                         outward,
-                        isUpsideDown(east) ? east * -1.0 : east,
+                        isUpsideDown(east, StraightDown::UPSIDE_DOWN) ? east * -1.0 : east,
                         toUnits(def.getOffsetFromNeatline()),
                         toUnits(def.getOffsetFromLine()),
                         halfwayToFrame(def, *station),
