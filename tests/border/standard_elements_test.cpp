@@ -191,6 +191,77 @@ TEST_F(StandardBorder, PictureFrameTicksReachTheFrameAndMakeRoomForTheirLabel) {
                 made->maxXY[1] + chart.mm(6), 1e-6);
 }
 
+TEST_F(StandardBorder, LabelsCentredOnTheWayToTheFrameLookForItAsFarAsTheirKindDoes) {
+    // A rectangular frame 5 mm round a conic chart's bowed neatline: latitudes look for it only 10 mm out, longitudes
+    // 500 mm out, and latitudes too over the date line.
+    static constexpr double kFrame = 5.0;
+    style = fullStandardStyle(6 * kMinute);
+    style.setPicFrameDef(edited(style.getPicFrameDef(), [](auto& def) {
+        def.setUseCover(true);
+        def.setMinDistFromNeatline(kFrame);
+    }));
+    editNeatLabels(style, [](auto& def) { def.enableHemiMarks(LATITUDE, false); });
+    ORVENGeogStandardBorderStyle centred = style;
+    editNeatLabels(centred, [](auto& def) { def.setOffsetReferenceId(BETWEEN_NEATLINE_AND_FRAME); });
+
+    for (const double meridian : {0.0, 180.0}) {
+        const double west = meridian - 30, east = meridian + 30;
+        Chart chart(conic(meridian, 50, 60), 10e6, box(west, 45, east > 180 ? east - 360 : east, 64));
+        Extent frame;
+        for (double t = 0; t <= 1; t += 1 / 600.0) {
+            for (const Vector lonLat : {Vector(west, 45 + 19 * t), Vector(east, 45 + 19 * t), Vector(west + 60 * t, 45),
+                                        Vector(west + 60 * t, 64)})
+                frame.include(chart.xy(lonLat.x, lonLat.y));
+        }
+        frame = {frame.min - Vector(1, 1) * chart.mm(kFrame), frame.max + Vector(1, 1) * chart.mm(kFrame)};
+
+        const MadeBorder plain(chart, style), made(chart, centred);
+        // Some labels of each kind must lie beyond where a latitude looks, and some latitudes short of it.
+        size_t latitudesNear = 0, latitudesFar = 0, longitudesNear = 0, longitudesFar = 0;
+        for (const auto edge : kFourEdges) {
+            const LabelList &from = plain->getNeatlineLabels(edge, DEGREES),
+                            &to = made->getNeatlineLabels(edge, DEGREES);
+            ASSERT_EQ(from.size(), to.size());
+            ASSERT_FALSE(to.empty());
+            for (auto a = from.begin(), b = to.begin(); b != to.end(); ++a, ++b) {
+                const Reading usual(**a, chart.mm()), label(**b, chart.mm());
+                const double value = std::stod(label.text);
+                const bool isLatitude = edge == LEFT || edge == RIGHT;
+                // Where the label's meridian or parallel leaves the neatline, and which way.
+                Vector lonLat = isLatitude ? Vector(west, value) : Vector(value, edge == TOP ? 64 : 45);
+                if (!isLatitude && label.text.ends_with("W")) lonLat.x = -value;
+                if (isLatitude &&
+                    (chart.xy(east, value) - label.centre).length() < (chart.xy(west, value) - label.centre).length())
+                    lonLat.x = east;
+                const Vector probe =
+                    isLatitude ? Vector(lonLat.x == west ? -1e-4 : 1e-4, 0) : Vector(0, edge == TOP ? 1e-4 : -1e-4);
+                const Vector station = chart.xy(lonLat.x, lonLat.y);
+                const Vector outward = chart.xy(lonLat.x + probe.x, lonLat.y + probe.y) - station;
+                const Vector way = outward / outward.length();
+                double toFrame = HUGE_VAL;
+                for (const auto& [bound, start, along] :
+                     {std::tuple(frame.min.x, station.x, way.x), std::tuple(frame.max.x, station.x, way.x),
+                      std::tuple(frame.min.y, station.y, way.y), std::tuple(frame.max.y, station.y, way.y)}) {
+                    if ((bound - start) / along > 0) toFrame = std::min(toFrame, (bound - start) / along);
+                }
+
+                const double reach = isLatitude && meridian == 0 ? 2.0 : 100.0;
+                const bool findsFrame = toFrame <= chart.mm(reach * kFrame);
+                const double depth = isLatitude ? (label.end - label.start).length() : label.height;
+                const Vector moved = findsFrame ? way * ((toFrame - depth) / 2) : Vector();
+                // The label looks along a chord of its line, which parts from the tangent taken here by a thousandth.
+                EXPECT_TRUE(isNear(label.centre - usual.centre, moved, chart.mm(0.1)))
+                    << label.text << " on " << edge << ", " << toFrame / chart.mm() << " mm from the frame";
+                const bool isFar = toFrame > chart.mm(2 * kFrame);
+                ++(isLatitude ? (isFar ? latitudesFar : latitudesNear) : (isFar ? longitudesFar : longitudesNear));
+            }
+        }
+        EXPECT_GT(latitudesNear, 0u);
+        EXPECT_GT(latitudesFar, 0u);
+        EXPECT_GT(longitudesFar, 0u);
+    }
+}
+
 TEST_F(StandardBorder, LabelsAreAbbreviatedExceptWhereTheyMustBeFull) {
     Chart small(mercator(), 50'000, box(10 + 59 / 60.0, 10 + 20 / 60.0, 11 + 0.6 / 60.0, 10 + 21 / 60.0));
     editNeatLabels(style, [](auto& def) {

@@ -7,8 +7,12 @@ using namespace BORDER_ENUM;
 
 namespace {
 
-/// How many times the picture frame's distance a label looks for the frame.
-constexpr double kLabelReach = 100.0;
+/// How many times the picture frame's distance a label looks for the frame: a latitude only twice as far, unless the
+/// chart is over the date line.
+double reachOf(HEMISPHERE_TYPE type) {
+    constexpr double kLatitudeReach = 2.0, kLongitudeReach = 100.0;
+    return type == LATITUDE && !ORVENBorderCorners::crossingDateLine() ? kLatitudeReach : kLongitudeReach;
+}
 
 /// The place of one label, seen as its reader sees it.
 struct Spot {
@@ -138,7 +142,7 @@ long ORVENGeogStandardBorderGeomMaker::labelRun(Edge side, const std::function<d
                         isUpsideDown(east, StraightDown::UPSIDE_DOWN) ? east * -1.0 : east,
                         toUnits(def.getOffsetFromNeatline()),
                         toUnits(def.getOffsetFromLine()),
-                        halfwayToFrame(def, *station),
+                        halfwayToFrame(def, type, *station),
                         toUnits(1.0)};
         if (type == LONGITUDE) {
             placeInOneLine(spot, parts, dataSet->getScale(), list);
@@ -151,11 +155,11 @@ long ORVENGeogStandardBorderGeomMaker::labelRun(Edge side, const std::function<d
     return walk.status();
 }
 
-std::optional<double> ORVENGeogStandardBorderGeomMaker::halfwayToFrame(const NeatLabelDef& def,
+std::optional<double> ORVENGeogStandardBorderGeomMaker::halfwayToFrame(const NeatLabelDef& def, HEMISPHERE_TYPE type,
                                                                        const Station& station) const {
     if (def.getOffsetReferenceId() != BETWEEN_NEATLINE_AND_FRAME) return std::nullopt;
     const auto distance =
-        getPicTickFrameIntersection(station, kLabelReach * toUnits(style->getPicFrameDef().getMinDistFromNeatline()));
+        getPicTickFrameIntersection(station, reachOf(type) * toUnits(style->getPicFrameDef().getMinDistFromNeatline()));
     return distance ? std::optional(*distance / 2) : std::nullopt;
 }
 
