@@ -262,6 +262,41 @@ TEST_F(StandardBorder, LabelsCentredOnTheWayToTheFrameLookForItAsFarAsTheirKindD
     }
 }
 
+TEST_F(StandardBorder, OverTheDateLineTheFirstOfSeveralPartsOfALatitudeStandsOnItsParallel) {
+    style = fullStandardStyle(kMinute);
+    editNeatLabels(style, [](auto& def) { def.setOffsetFromLine(1.0); });
+    // Without picture-frame ticks, and with a letter only after a longitude, a whole degree is one part alone.
+    ORVENGeogStandardBorderStyle alone = style;
+    alone.setPicFrameTickDef(edited(style.getPicFrameTickDef(), [](auto& def) { def.enable(false); }));
+    editNeatLabels(alone, [](auto& def) { def.enableHemiMarks(LATITUDE, false); });
+
+    for (const double meridian : {0.0, 180.0}) {
+        Chart chart(mercator(meridian, -17), 500'000,
+                    box(meridian - 0.77, -17.6, meridian + 1 - 360 * (meridian > 0), -16.5));
+        for (const bool hasTicks : {true, false}) {
+            const MadeBorder made(chart, hasTicks ? style : alone);
+            size_t firsts = 0;
+            for (const auto edge : {LEFT, RIGHT}) {
+                for (const ORVENName* part : made->getNeatlineLabels(edge, DEGREES)) {
+                    const Reading label(*part, chart.mm());
+                    if (!label.text.ends_with("°")) continue;
+                    ++firsts;
+                    // Its own parallel is the multiple of 10 minutes nearest to it.
+                    const double lat = std::round(chart.lonLat(label.centre).y * 6) / 6;
+                    const bool isOnTick = hasTicks && std::abs(std::remainder(lat * 2, 1)) < 1e-9;
+                    const bool isAlone = !hasTicks && std::abs(std::remainder(lat, 1)) < 1e-9;
+                    const double across = isOnTick                        ? label.height / chart.mm() - 1.0
+                                          : meridian == 180.0 && !isAlone ? label.height / chart.mm() / 2
+                                                                          : 1.0;
+                    EXPECT_NEAR((label.centre.y - chart.xy(meridian, lat).y) / chart.mm(), across, 1e-6)
+                        << label.text << " at " << lat << (hasTicks ? " with" : " without") << " ticks";
+                }
+            }
+            EXPECT_EQ(firsts, 2u * 7u);  // 17°30' ... 16°30' on each side
+        }
+    }
+}
+
 TEST_F(StandardBorder, LabelsAreAbbreviatedExceptWhereTheyMustBeFull) {
     Chart small(mercator(), 50'000, box(10 + 59 / 60.0, 10 + 20 / 60.0, 11 + 0.6 / 60.0, 10 + 21 / 60.0));
     editNeatLabels(style, [](auto& def) {
