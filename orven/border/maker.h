@@ -63,8 +63,10 @@ protected:
     ORVENText textOf(const ORVENUString& string, const ORVENFont2& font) const {
         return {string, font, dataSet->getScale()};
     }
+    /// What a text that would run straight down the turned chart counts as.
+    enum class StraightDown { UPRIGHT, UPSIDE_DOWN };
     /// Whether a text that runs that way would stand on its head once the host has turned the chart.
-    bool isUpsideDown(Vector readingDirection) const;
+    bool isUpsideDown(Vector readingDirection, StraightDown straightDown = StraightDown::UPRIGHT) const;
 
     /// The body of `make`: runs the steps of a derived maker on a new geometry until one fails.
     template <class Maker>

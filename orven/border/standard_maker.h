@@ -191,7 +191,9 @@ private:
                                     bool useCheckPosition) const;
     long labelRun(Edge side, const std::function<double(double along)>& acrossAt, long first, long last, long step,
                   LabelList& list) const;
-    std::optional<double> halfwayToFrame(const NeatLabelDef& def, const Station& station) const;
+    /// Half the distance to the picture frame, for a label that is centred there and finds the frame near enough.
+    std::optional<double> halfwayToFrame(const NeatLabelDef& def, BORDER_ENUM::HEMISPHERE_TYPE type,
+                                         const Station& station) const;
 
     long makeCornerLabelCurve(BORDER_ENUM::HEMISPHERE_TYPE type, long vertex, const ORVENText& text, double alongOffset,
                               double acrossOffset, ORVENType<ORVENName>& label) const;

@@ -37,18 +37,16 @@ Polyline turned(Polyline line, double angle) {
     return line;
 }
 
-/// The path moved across its line so that the label's box, which stands on the left of the path, keeps `gap` from
-/// the line on the side where its middle lies. The placers leave the box on one side or the other, touching the line or
-/// some way off it, as the turn of the chart takes them.
-Polyline besideLine(Polyline path, const Polyline& line, double height, double gap) {
+/// The path moved across its line so that the label's box, which stands on the left of the path, stands on the line:
+/// its base `gap` from the line, on the side that is up for its reader. The placers leave the box on one side or the
+/// other, touching the line or some way off it, as the turn of the chart takes them.
+Polyline aboveLine(Polyline path, const Polyline& line, double gap) {
     const Vector start(path.front()), end(path.back());
     // Measured across the line where it passes the label, which matters where the line curves.
     const NearestOnLine nearest = nearestOnLine(line, (start + end) / 2);
     const Vector normal = nearest.direction.leftNormal();
-    const Vector up = (end - start).leftNormal() * (height / (end - start).length());
-    const double base = normal.dot(start - nearest.point), top = base + normal.dot(up);
-    const double side = base + top != 0.0 ? base + top : normal.dot(up);
-    const double shift = side > 0 ? gap - std::min(base, top) : -gap - std::max(base, top);
+    const double side = normal.dot((end - start).leftNormal()) > 0 ? 1.0 : -1.0;
+    const double shift = side * gap - normal.dot(start - nearest.point);
     for (Point& point : path) point = (Vector(point) + normal * shift).toPoint();
     return path;
 }
@@ -135,8 +133,8 @@ long ORVENGeogStripBorderGeomMaker::makeInsideLabels(HEMISPHERE_TYPE type) {
         for (const BORDER_EDGE list : kFourEdges) {
             for (const ORVENName* label : placed[list]) {
                 const Polyline& path = static_cast<const ORVENCurvedLayout&>(label->getLayout()).getControlPoints();
-                const Polyline beside = besideLine(turned(path, turn), line->getPoints(), size.height, gap);
-                geometry->neatlineLabels[BOTTOM][list].push_back(new ORVENName(*text, ORVENCurvedLayout(beside)));
+                const Polyline above = aboveLine(turned(path, turn), line->getPoints(), gap);
+                geometry->neatlineLabels[BOTTOM][list].push_back(new ORVENName(*text, ORVENCurvedLayout(above)));
             }
         }
     }

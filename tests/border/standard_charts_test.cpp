@@ -199,7 +199,12 @@ TEST_P(Charts, EachLabelReadsItsOwnValueAtItsOwnGraduation) {
 
             const Vector on = xy(side.lonLat(degreesOf(position))),
                          out = (outFrom(side, degreesOf(position), 1.0) - on) / chart.mm();
-            const double lift = !side.isParallel && position % (30 * unit) == 0 ? 1.0 : 0.0;
+            // The first part of a latitude lies across its parallel, or clear above a picture-frame tick there; over
+            // the date line it stands on the parallel where there is no such tick.
+            const double lift = side.isParallel                          ? 0.0
+                                : position % (30 * unit) == 0            ? 1.0
+                                : ORVENBorderCorners::crossingDateLine() ? 0.5
+                                                                         : 0.0;
             const auto isIt = [&](const Reading& label) {
                 const double depth = side.isParallel ? label.height : (label.end - label.start).length();
                 const Vector offset = label.centre - label.direction().leftNormal() * (lift * label.height) - on;
@@ -267,11 +272,16 @@ TEST(DateLine, AChartOverItLooksLikeTheSameChartMovedByHalfATurn) {
         ASSERT_EQ(actual.labels.size(), expected.labels.size());
         for (const ORVENName& label : expected.labels) {
             const Reading wanted(label, home.mm());
-            // The texts differ in length; a label is held by its middle or by one of its ends.
+            // The texts differ in length; a label is held by its middle or by one of its ends. Over the date line the
+            // degrees of a latitude, the first of its parts, stand on the parallel instead of across it, unless a
+            // picture-frame tick runs there.
+            const Vector standing = wanted.direction().leftNormal() * (wanted.height / 2);
             const auto isThere = [&](const ORVENName& other) {
                 const Reading found(other, home.mm());
                 return isNear(found.centre, wanted.centre, home.mm(0.05)) ||
-                       isNear(found.start, wanted.start, home.mm(0.05)) || isNear(found.end, wanted.end, home.mm(0.05));
+                       isNear(found.start, wanted.start, home.mm(0.05)) ||
+                       isNear(found.end, wanted.end, home.mm(0.05)) ||
+                       (wanted.text.ends_with("°") && isNear(found.centre, wanted.centre + standing, home.mm(0.05)));
             };
             EXPECT_TRUE(std::any_of(actual.labels.begin(), actual.labels.end(), isThere)) << wanted.text;
         }

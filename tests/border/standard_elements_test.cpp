@@ -93,7 +93,7 @@ TEST_F(StandardBorder, BadIntervalsGiveNothingOrAStatus) {
         {[&](Style& s) { s.setGratDef(pecked(500, 500)); }, 150001},
         {[&](Style& s) { s.setGratDef(pecked(kMinute, 70 * kMinute)); }, 110760},
         {[&](Style& s) { special(s, "90N"); }, 0},
-        {[&](Style& s) { special(s, "north"); }, 200002},
+        {[&](Style& s) { special(s, "north"); }, 0},
         {[](Style& s) { s.setFullTickDef(tickDef(kMinute, 1e300)); }, 0},
     };
     for (const auto& [change, expected] : cases) {
@@ -101,6 +101,28 @@ TEST_F(StandardBorder, BadIntervalsGiveNothingOrAStatus) {
         change(changed);
         EXPECT_EQ(MadeBorder(chart, changed).status, expected) << "case " << &change - &cases[0].first;
     }
+}
+
+TEST_F(StandardBorder, ASpecialLatitudeThatIsNoLatitudeIsLeftOutAndTheRestIsMade) {
+    const auto withSpecial = [&](const Texts& texts) {
+        ORVENGeogStandardBorderStyle changed = style;
+        changed.setSpecialLatDef(edited(style.getSpecialLatDef(), [&](auto& def) {
+            def.enable(true);
+            for (const std::string& text : texts) def.appendLatitude(text.c_str(), "");
+        }));
+        return changed;
+    };
+    const MadeBorder good(chart, withSpecial({"43-10N"}));
+    ASSERT_EQ(good.status, 0);
+    ASSERT_EQ(good->getSpecialLat().size(), 1u);
+    EXPECT_NEAR(chart.lonLat(Vector(good->getSpecialLat().front()->getPoints()[0])).y, 43 + 10 / 60.0, 1e-9);
+
+    const MadeBorder mixed(chart, withSpecial({"ArticCircle", "43-10N", "north", "90-00-01N", "", "43-10-00.0X"}));
+    ASSERT_EQ(mixed.status, 0);
+    ASSERT_EQ(mixed->getSpecialLat().size(), 1u);
+    EXPECT_TRUE(isNear(mixed->getSpecialLat().front()->getPoints(), good->getSpecialLat().front()->getPoints()));
+    EXPECT_EQ(mixed.drawn().lines.size(), good.drawn().lines.size());
+    EXPECT_EQ(mixed.drawn().texts(), good.drawn().texts());
 }
 
 TEST_F(StandardBorder, DicingOrLabelsTooFineToWalkAreLeftOutAndTheRestIsMade) {
@@ -169,6 +191,112 @@ TEST_F(StandardBorder, PictureFrameTicksReachTheFrameAndMakeRoomForTheirLabel) {
                 made->maxXY[1] + chart.mm(6), 1e-6);
 }
 
+TEST_F(StandardBorder, LabelsCentredOnTheWayToTheFrameLookForItAsFarAsTheirKindDoes) {
+    // A rectangular frame 5 mm round a conic chart's bowed neatline: latitudes look for it only 10 mm out, longitudes
+    // 500 mm out, and latitudes too over the date line.
+    static constexpr double kFrame = 5.0;
+    style = fullStandardStyle(6 * kMinute);
+    style.setPicFrameDef(edited(style.getPicFrameDef(), [](auto& def) {
+        def.setUseCover(true);
+        def.setMinDistFromNeatline(kFrame);
+    }));
+    editNeatLabels(style, [](auto& def) { def.enableHemiMarks(LATITUDE, false); });
+    ORVENGeogStandardBorderStyle centred = style;
+    editNeatLabels(centred, [](auto& def) { def.setOffsetReferenceId(BETWEEN_NEATLINE_AND_FRAME); });
+
+    for (const double meridian : {0.0, 180.0}) {
+        const double west = meridian - 30, east = meridian + 30;
+        Chart chart(conic(meridian, 50, 60), 10e6, box(west, 45, east > 180 ? east - 360 : east, 64));
+        Extent frame;
+        for (double t = 0; t <= 1; t += 1 / 600.0) {
+            for (const Vector lonLat : {Vector(west, 45 + 19 * t), Vector(east, 45 + 19 * t), Vector(west + 60 * t, 45),
+                                        Vector(west + 60 * t, 64)})
+                frame.include(chart.xy(lonLat.x, lonLat.y));
+        }
+        frame = {frame.min - Vector(1, 1) * chart.mm(kFrame), frame.max + Vector(1, 1) * chart.mm(kFrame)};
+
+        const MadeBorder plain(chart, style), made(chart, centred);
+        // Some labels of each kind must lie beyond where a latitude looks, and some latitudes short of it.
+        size_t latitudesNear = 0, latitudesFar = 0, longitudesNear = 0, longitudesFar = 0;
+        for (const auto edge : kFourEdges) {
+            const LabelList &from = plain->getNeatlineLabels(edge, DEGREES),
+                            &to = made->getNeatlineLabels(edge, DEGREES);
+            ASSERT_EQ(from.size(), to.size());
+            ASSERT_FALSE(to.empty());
+            for (auto a = from.begin(), b = to.begin(); b != to.end(); ++a, ++b) {
+                const Reading usual(**a, chart.mm()), label(**b, chart.mm());
+                const double value = std::stod(label.text);
+                const bool isLatitude = edge == LEFT || edge == RIGHT;
+                // Where the label's meridian or parallel leaves the neatline, and which way.
+                Vector lonLat = isLatitude ? Vector(west, value) : Vector(value, edge == TOP ? 64 : 45);
+                if (!isLatitude && label.text.ends_with("W")) lonLat.x = -value;
+                if (isLatitude &&
+                    (chart.xy(east, value) - label.centre).length() < (chart.xy(west, value) - label.centre).length())
+                    lonLat.x = east;
+                const Vector probe =
+                    isLatitude ? Vector(lonLat.x == west ? -1e-4 : 1e-4, 0) : Vector(0, edge == TOP ? 1e-4 : -1e-4);
+                const Vector station = chart.xy(lonLat.x, lonLat.y);
+                const Vector outward = chart.xy(lonLat.x + probe.x, lonLat.y + probe.y) - station;
+                const Vector way = outward / outward.length();
+                double toFrame = HUGE_VAL;
+                for (const auto& [bound, start, along] :
+                     {std::tuple(frame.min.x, station.x, way.x), std::tuple(frame.max.x, station.x, way.x),
+                      std::tuple(frame.min.y, station.y, way.y), std::tuple(frame.max.y, station.y, way.y)}) {
+                    if ((bound - start) / along > 0) toFrame = std::min(toFrame, (bound - start) / along);
+                }
+
+                const double reach = isLatitude && meridian == 0 ? 2.0 : 100.0;
+                const bool findsFrame = toFrame <= chart.mm(reach * kFrame);
+                const double depth = isLatitude ? (label.end - label.start).length() : label.height;
+                const Vector moved = findsFrame ? way * ((toFrame - depth) / 2) : Vector();
+                // The label looks along a chord of its line, which parts from the tangent taken here by a thousandth.
+                EXPECT_TRUE(isNear(label.centre - usual.centre, moved, chart.mm(0.1)))
+                    << label.text << " on " << edge << ", " << toFrame / chart.mm() << " mm from the frame";
+                const bool isFar = toFrame > chart.mm(2 * kFrame);
+                ++(isLatitude ? (isFar ? latitudesFar : latitudesNear) : (isFar ? longitudesFar : longitudesNear));
+            }
+        }
+        EXPECT_GT(latitudesNear, 0u);
+        EXPECT_GT(latitudesFar, 0u);
+        EXPECT_GT(longitudesFar, 0u);
+    }
+}
+
+TEST_F(StandardBorder, OverTheDateLineTheFirstOfSeveralPartsOfALatitudeStandsOnItsParallel) {
+    style = fullStandardStyle(kMinute);
+    editNeatLabels(style, [](auto& def) { def.setOffsetFromLine(1.0); });
+    // Without picture-frame ticks, and with a letter only after a longitude, a whole degree is one part alone.
+    ORVENGeogStandardBorderStyle alone = style;
+    alone.setPicFrameTickDef(edited(style.getPicFrameTickDef(), [](auto& def) { def.enable(false); }));
+    editNeatLabels(alone, [](auto& def) { def.enableHemiMarks(LATITUDE, false); });
+
+    for (const double meridian : {0.0, 180.0}) {
+        Chart chart(mercator(meridian, -17), 500'000,
+                    box(meridian - 0.77, -17.6, meridian + 1 - 360 * (meridian > 0), -16.5));
+        for (const bool hasTicks : {true, false}) {
+            const MadeBorder made(chart, hasTicks ? style : alone);
+            size_t firsts = 0;
+            for (const auto edge : {LEFT, RIGHT}) {
+                for (const ORVENName* part : made->getNeatlineLabels(edge, DEGREES)) {
+                    const Reading label(*part, chart.mm());
+                    if (!label.text.ends_with("°")) continue;
+                    ++firsts;
+                    // Its own parallel is the multiple of 10 minutes nearest to it.
+                    const double lat = std::round(chart.lonLat(label.centre).y * 6) / 6;
+                    const bool isOnTick = hasTicks && std::abs(std::remainder(lat * 2, 1)) < 1e-9;
+                    const bool isAlone = !hasTicks && std::abs(std::remainder(lat, 1)) < 1e-9;
+                    const double across = isOnTick                        ? label.height / chart.mm() - 1.0
+                                          : meridian == 180.0 && !isAlone ? label.height / chart.mm() / 2
+                                                                          : 1.0;
+                    EXPECT_NEAR((label.centre.y - chart.xy(meridian, lat).y) / chart.mm(), across, 1e-6)
+                        << label.text << " at " << lat << (hasTicks ? " with" : " without") << " ticks";
+                }
+            }
+            EXPECT_EQ(firsts, 2u * 7u);  // 17°30' ... 16°30' on each side
+        }
+    }
+}
+
 TEST_F(StandardBorder, LabelsAreAbbreviatedExceptWhereTheyMustBeFull) {
     Chart small(mercator(), 50'000, box(10 + 59 / 60.0, 10 + 20 / 60.0, 11 + 0.6 / 60.0, 10 + 21 / 60.0));
     editNeatLabels(style, [](auto& def) {
@@ -198,6 +326,21 @@ TEST_F(StandardBorder, LabelsStayUprightOnATurnedChart) {
             ASSERT_FALSE(made->getNeatlineLabels(edge, DEGREES).empty());
             for (const ORVENName* label : made->getNeatlineLabels(edge, DEGREES))
                 EXPECT_TRUE(Reading(*label, turned.mm()).isUpright(toRadians(angle)));
+        }
+    }
+}
+
+TEST_F(StandardBorder, LabelsOfAChartTurnedStraightUpOrDownReadAsThoseOfTheTurnBeforeIt) {
+    // Up to a quarter turn and beyond three quarters they read eastward; from there to three quarters, westward.
+    const std::pair<double, double> cases[] = {{0.0, 1},    {90.0, 1},   {90.1, -1}, {180.0, -1}, {269.9, -1},
+                                               {270.0, -1}, {-90.0, -1}, {270.1, 1}, {-89.9, 1},  {359.9, 1}};
+    for (const auto& [angle, east] : cases) {
+        Chart turned(mercator(), 50'000, box(5.1, 43, 5.3, 43.2), angle);
+        const MadeBorder made(turned, style);
+        for (const auto edge : kFourEdges) {
+            ASSERT_FALSE(made->getNeatlineLabels(edge, DEGREES).empty());
+            for (const ORVENName* label : made->getNeatlineLabels(edge, DEGREES))
+                EXPECT_TRUE(isNear(Reading(*label, turned.mm()).direction(), {east, 0})) << angle << " on " << edge;
         }
     }
 }

@@ -125,9 +125,9 @@ TEST_P(Strips, HaveTheirWholeGraticuleWithAReadableLabelBesideEachEnd) {
     }
     EXPECT_EQ(labels.size(), expected);
 
-    // Every label stands wholly on one side of its own line, as far from it as the style says, and where that line is
-    // long enough for it, the side of its box along the line lies inside the neatline. (Where the line meets the
-    // neatline aslant, the far side may reach out over it.)
+    // Every label stands wholly on one side of its own line, with its base toward it, as far from it as the style says,
+    // and where that line is long enough for it, the side of its box along the line lies inside the neatline. (Where
+    // the line meets the neatline aslant, the far side may reach out over it.)
     for (const Reading& label : labels) {
         EXPECT_TRUE(label.isUpright(toRadians(angle))) << label.text;
         const auto own = std::min_element(lines.begin(), lines.end(), [&](const auto& a, const auto& b) {
@@ -146,6 +146,11 @@ TEST_P(Strips, HaveTheirWholeGraticuleWithAReadableLabelBesideEachEnd) {
                   [](const auto& a, const auto& b) { return std::abs(a.first) < std::abs(b.first); });
         EXPECT_GT(corners.front().first * corners.back().first, 0) << label.text << " is struck through";
         EXPECT_NEAR(std::abs(corners.front().first), def.getOffsetFromLine(), 0.01) << label.text;
+        const Vector up = label.direction().leftNormal() * label.height;
+        for (const Vector foot : {label.start, label.end}) {
+            EXPECT_LT(std::abs(signedDistance(foot, own->second)), std::abs(signedDistance(foot + up, own->second)))
+                << label.text << " has its top toward its line";
+        }
         if (lengthOf(own->second) < chart.mm(def.getOffsetFromNeatline()) + (label.end - label.start).length())
             continue;
         for (const auto& [across, near] : {corners[0], corners[1]})
@@ -154,11 +159,11 @@ TEST_P(Strips, HaveTheirWholeGraticuleWithAReadableLabelBesideEachEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Turned, Strips,
-                         testing::Combine(testing::Values(20.0, 180.0), testing::Values(10.0),
-                                          testing::Values(0.0, 35.0, 125.0, 200.0, 225.0, 315.0)));
+                         testing::Combine(testing::Values(20.0, 180.0), testing::Values(10.0, -10.0),
+                                          testing::Values(0.0, 35.0, 90.0, 125.0, 180.0, 200.0, 225.0, 270.0, 315.0)));
 INSTANTIATE_TEST_SUITE_P(SouthWest, Strips,
                          testing::Combine(testing::Values(-20.0), testing::Values(-10.0),
-                                          testing::Values(0.0, 35.0, 125.0, 200.0, 225.0, 315.0)));
+                                          testing::Values(0.0, 35.0, 90.0, 125.0, 180.0, 200.0, 225.0, 270.0, 315.0)));
 
 TEST(StripBorder, KeepsItsLabelsTheirOffsetFromALineThatCurves) {
     // A degree of a conic chart at 1:50,000: its parallels bow by millimetres between their ends.

@@ -187,7 +187,8 @@ long ORVENGeogBorderGeomMaker::makeSpecialLatGeom() {
     Polyline points;
     for (const ORVENUString* text : style->getSpecialLatDef().getLatList()) {
         double lat = 0.0;
-        if (const long result = ORVENCoordUtil::parseLat(*text, lat)) return result;
+        // A text that is no latitude, a misspelt word of a legacy file say, draws nothing and costs no other line.
+        if (ORVENCoordUtil::parseLat(*text, lat)) continue;
         if (lat < limits.south - kTolerance || lat > limits.north + kTolerance) continue;
         if (const long result = traceAcrossChart(LATITUDE, lat, points)) return result;
         for (Polyline& piece : clipped(clipper, points)) addLine(std::move(piece), lines.items());

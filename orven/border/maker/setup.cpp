@@ -125,8 +125,11 @@ double ORVENGeogBorderGeomMaker::calculateScalingFactor(double x, double y) cons
     return (thereXY - Vector(x, y)).length() / (kProbeMetres * 1000 * system().mmOnGroundToUserFactor());
 }
 
-bool ORVENGeogBorderGeomMaker::isUpsideDown(Vector readingDirection) const {
-    return readingDirection.turned(system().getChartAngle()).x < -kTolerance * readingDirection.length();
+bool ORVENGeogBorderGeomMaker::isUpsideDown(Vector readingDirection, StraightDown straightDown) const {
+    const Vector onChart = readingDirection.turned(system().getChartAngle());
+    const double tolerance = kTolerance * readingDirection.length();
+    if (onChart.x < -tolerance) return true;
+    return straightDown == StraightDown::UPSIDE_DOWN && onChart.x <= tolerance && onChart.y < 0;
 }
 
 long ORVENGeogBorderGeomMaker::addLine(Polyline points, LineList& list) const {

@@ -7,8 +7,12 @@ using namespace BORDER_ENUM;
 
 namespace {
 
-/// How many times the picture frame's distance a label looks for the frame.
-constexpr double kLabelReach = 100.0;
+/// How many times the picture frame's distance a label looks for the frame: a latitude only twice as far, unless the
+/// chart is over the date line.
+double reachOf(HEMISPHERE_TYPE type) {
+    constexpr double kLatitudeReach = 2.0, kLongitudeReach = 100.0;
+    return type == LATITUDE && !ORVENBorderCorners::crossingDateLine() ? kLatitudeReach : kLongitudeReach;
+}
 
 /// The place of one label, seen as its reader sees it.
 struct Spot {
@@ -45,10 +49,19 @@ void placeInOneLine(const Spot& spot, const std::vector<Part>& parts, double sca
     list.push_back(spot.labelAround(centre, std::move(text), size));
 }
 
-/// A latitude is a stack of its parts, centred on each other. The first lies on the parallel, or clear above it where a
-/// picture-frame tick runs there. The second hangs right below where an unlifted first would end, and each later one
-/// leaves half the height of the one above it free.
-void placeStacked(const Spot& spot, const std::vector<Part>& parts, double scale, bool clearsTick, LabelList& list) {
+/// Where the first part of a latitude's stack stands across its parallel.
+enum class FirstPart {
+    /// Its middle the offset from the line above the parallel.
+    AT_OFFSET,
+    /// Clear of a picture-frame tick that runs along the parallel: its base half its height, less the offset, above it.
+    CLEAR_OF_TICK,
+    /// Its base on the parallel.
+    ON_PARALLEL,
+};
+
+/// A latitude is a stack of its parts, centred on each other. The second hangs right below where the first would end if
+/// its middle lay on the parallel, and each later one leaves half the height of the one above it free.
+void placeStacked(const Spot& spot, const std::vector<Part>& parts, double scale, FirstPart first, LabelList& list) {
     std::vector<std::pair<ORVENText, TextSize>> stack;
     double widest = 0.0;
     for (const Part& part : parts) {
@@ -61,7 +74,10 @@ void placeStacked(const Spot& spot, const std::vector<Part>& parts, double scale
     double top = firstHeight / 2;
     for (auto& [text, size] : stack) {
         const bool isFirst = &text == &stack.front().first;
-        const double lift = !isFirst ? 0.0 : clearsTick ? firstHeight - spot.fromLine : spot.fromLine;
+        const double lift = !isFirst                            ? 0.0
+                            : first == FirstPart::CLEAR_OF_TICK ? firstHeight - spot.fromLine
+                            : first == FirstPart::ON_PARALLEL   ? firstHeight / 2
+                                                                : spot.fromLine;
         list.push_back(spot.labelAround(onParallel + spot.right.leftNormal() * (top - size.height / 2 + lift),
                                         std::move(text), size));
         top -= isFirst ? size.height : 1.5 * size.height;
@@ -129,33 +145,38 @@ long ORVENGeogStandardBorderGeomMaker::labelRun(Edge side, const std::function<d
         if (parts.empty() || !station) continue;
 
         // Labels read eastward, along the parallel, unless the chart is turned so far that they would stand on their
-        // heads.
+        // heads. A chart turned by exactly 270 degrees reads as one turned by a little less, where they would.
         const Vector outward = station->outward;
         const Vector east =
             (type == LATITUDE ? outward : outward.leftNormal()) * (side == BOTTOM || side == RIGHT ? 1.0 : -1.0);
         const Spot spot{station->xy,
                         outward,
-                        isUpsideDown(east) ? east * -1.0 : east,
+                        isUpsideDown(east, StraightDown::UPSIDE_DOWN) ? east * -1.0 : east,
                         toUnits(def.getOffsetFromNeatline()),
                         toUnits(def.getOffsetFromLine()),
-                        halfwayToFrame(def, *station),
+                        halfwayToFrame(def, type, *station),
                         toUnits(1.0)};
         if (type == LONGITUDE) {
             placeInOneLine(spot, parts, dataSet->getScale(), list);
         } else {
+            // Over the date line the first of several parts stands on its parallel, not the offset above it.
             const bool hasFrameTick =
                 hasFrameTicks && isMultipleOf(position, standard.getPicFrameTickDef().getInterval(type));
-            placeStacked(spot, parts, dataSet->getScale(), hasFrameTick, list);
+            const FirstPart first = hasFrameTick ? FirstPart::CLEAR_OF_TICK
+                                    : ORVENBorderCorners::crossingDateLine() && parts.size() > 1
+                                        ? FirstPart::ON_PARALLEL
+                                        : FirstPart::AT_OFFSET;
+            placeStacked(spot, parts, dataSet->getScale(), first, list);
         }
     }
     return walk.status();
 }
 
-std::optional<double> ORVENGeogStandardBorderGeomMaker::halfwayToFrame(const NeatLabelDef& def,
+std::optional<double> ORVENGeogStandardBorderGeomMaker::halfwayToFrame(const NeatLabelDef& def, HEMISPHERE_TYPE type,
                                                                        const Station& station) const {
     if (def.getOffsetReferenceId() != BETWEEN_NEATLINE_AND_FRAME) return std::nullopt;
     const auto distance =
-        getPicTickFrameIntersection(station, kLabelReach * toUnits(style->getPicFrameDef().getMinDistFromNeatline()));
+        getPicTickFrameIntersection(station, reachOf(type) * toUnits(style->getPicFrameDef().getMinDistFromNeatline()));
     return distance ? std::optional(*distance / 2) : std::nullopt;
 }
 

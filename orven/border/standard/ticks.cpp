@@ -128,8 +128,8 @@ long ORVENGeogStandardBorderGeomMaker::addTickAtDegreeInt(Edge edge, long positi
     const double height = measureText(textOf("19", largestFontOf(def, sections)), toUnits(1.0)).height;
     const double length = (end - start).length();
     const Station station{start, (end - start) / length};
-    const double labelStart =
-        toUnits(def.getOffsetFromNeatline()) + halfwayToFrame(def, station).value_or(height / 2) - height / 2;
+    const double labelStart = toUnits(def.getOffsetFromNeatline()) +
+                              halfwayToFrame(def, LONGITUDE, station).value_or(height / 2) - height / 2;
 
     const double margin = toUnits(def.getMargin());
     for (const auto& [from, to] : {std::pair(0.0, std::min(labelStart - margin, length)),
