@@ -262,7 +262,34 @@ TEST_F(StandardBorder, DicingKeepsInStepWithTheGraticule) {
     style.setDicingDef(edited(style.getDicingDef(), [](auto& def) { def.setPlacement(LATITUDE, false); }));
     const MadeBorder meridiansOnly(chart, style);
     EXPECT_TRUE(meridiansOnly->getDicing(TOP).empty());
-    EXPECT_EQ(meridiansOnly->getDicing(LEFT).size(), 10u);
+    EXPECT_EQ(meridiansOnly->getDicing(LEFT).size(), 11u) << "ten, and the one south of 43 degrees in the corner";
+}
+
+TEST_F(StandardBorder, DicingRunsOnIntoTheCornersAsFarAsItsLine) {
+    style = fullStandardStyle(kMinute / 5);
+    style.setGratDef(solidGraticule(10 * kMinute, 10 * kMinute));
+    const MadeBorder made(chart, style);
+    // Halfway between each corner and the mitre of the bar line, on the line of each edge: a bar lies there where the
+    // interval beyond the corner is a bar, east of a meridian or south of a parallel.
+    const struct {
+        double lon, lat;
+        Vector outward, along;
+        bool isBar;
+    } cases[] = {
+        {5.6, 43, {0, -1}, {1, 0}, true},              // 5 deg 36' to 37', bottom
+        {5.6, 43, {1, 0}, {0, -1}, true},              // 42 deg 59' to 43 deg, right
+        {5 + 4 / 60.0, 43, {0, -1}, {-1, 0}, false},   // 5 deg 03' to 04', bottom
+        {5 + 4 / 60.0, 43, {-1, 0}, {0, -1}, true},    // 42 deg 59' to 43 deg, left
+        {5.6, 43 + 20 / 60.0, {0, 1}, {1, 0}, true},   // 5 deg 36' to 37', top
+        {5.6, 43 + 20 / 60.0, {1, 0}, {0, 1}, false},  // 43 deg 20' to 21', right
+        {5 + 4 / 60.0, 43 + 20 / 60.0, {0, 1}, {-1, 0}, false},
+        {5 + 4 / 60.0, 43 + 20 / 60.0, {-1, 0}, {0, 1}, false},
+    };
+    for (const auto& [lon, lat, outward, along, isBar] : cases) {
+        const Vector halfway = chart.xy(lon, lat) + (outward + along * 0.5) * chart.mm(1.5);
+        EXPECT_EQ(distanceToLines(halfway, linesOf(made->dicing)) < 1e-3, isBar)
+            << "at " << lon << ", " << lat << " toward " << along.x << ", " << along.y;
+    }
 }
 
 TEST_F(StandardBorder, CornerLabelsAreRoundedByTheirRuleAndLieInside) {

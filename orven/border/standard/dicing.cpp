@@ -115,15 +115,13 @@ long ORVENGeogStandardBorderGeomMaker::makeStraightDicingGeom(Edge edge, long in
     const Neatline::Segment* segment = neatline.segmentAt(index);
     if (!segment || segment->side == NO_EDGE || reach.size() < 2 || interval < 1) return status::kOk;
     const long step = std::min(interval, kLargestLong) * (ascends(segment->side) ? 1 : -1);
-    const double edgeLow = std::min(segment->start(), segment->end()),
-                 edgeHigh = std::max(segment->start(), segment->end());
 
+    // The bar line runs on past the neatline's corner to its own mitred corner, and a bar may lie wholly there.
     const Walk walk = Walk::stepping(first - 2 * step, last + 2 * step, 2 * step);
     for (const long start : walk) {
         const double low = std::max(degreesOf(std::min(start, start + step)), reach[0]);
         const double high = std::min(degreesOf(std::max(start, start + step)), reach[1]);
-        // A bar may run on into the corner, but one that lies wholly there would be a speck that measures nothing.
-        if (low >= high || high <= edgeLow + kTolerance || low >= edgeHigh - kTolerance) continue;
+        if (low >= high) continue;
         Polyline bar = barBetween(*segment, low, high, width);
         if (lengthOf(bar) < system().getScaler()->getXYResolution()) continue;
         if (const long result = addLine(std::move(bar), lists[edge])) return result;
