@@ -101,7 +101,7 @@ protected:
     // Dicing. `limits` are two degrees along the edge, the smaller first; `width` is a bar's distance from the
     // neatline.
 
-    /// Returns 0: dicing with more bars than a walk may have is left out.
+    /// Returns 0: dicing with more positions along a segment than a walk may have is left out.
     long makeDicingGeom();
     long makeDicingGeomDL() { return makeDicingGeom(); }
     /// Where a bar starts at or just before the segment, in the direction of its ticks, and where one ends at or just

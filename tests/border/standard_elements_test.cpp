@@ -130,6 +130,27 @@ TEST_F(StandardBorder, DicingOrLabelsTooFineToWalkAreLeftOutAndTheRestIsMade) {
     for (const auto corner : kFourCorners) EXPECT_EQ(unlabelled->getCornerLabel(corner, LATITUDE).size(), 1u);
 }
 
+TEST_F(StandardBorder, TheWalkLimitCountsOneWalk) {
+    // 600,001 positions on the bottom and on the top: more than a walk may have together, though not one by one.
+    Chart degree(mercator(), 1'000'000, box(0, 0, 1, 1));
+    style = fullStandardStyle(kMinute);
+    style.setDicingDef(edited(style.getDicingDef(), [](auto& def) {
+        def.setPlacement(LONGITUDE, false);
+        def.setInterval(LONGITUDE, 6);
+    }));
+    const MadeBorder made(degree, style);
+    ASSERT_EQ(made.status, 0);
+    // Bars east of each meridian, every 12 thousandths of an arc-second.
+    const double west = degree.xy(0, 0).x, east = degree.xy(1, 0).x;
+    for (const BORDER_EDGE edge : {BOTTOM, TOP}) {
+        size_t inside = 0;
+        for (const Polyline& line : linesOf(made->getDicing(edge))) {
+            inside += line.front()[0] >= west - 1e-6 && line.back()[0] <= east + 1e-6;
+        }
+        EXPECT_EQ(inside, 300'000u);
+    }
+}
+
 TEST_F(StandardBorder, HalfTicksCanKeepToTheIntervalBesideTheGraticule) {
     Chart around(mercator(), 50'000, box(-7 / 60.0, 1, 7 / 60.0, 1.1));
     style = {};

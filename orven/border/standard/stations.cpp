@@ -24,15 +24,15 @@ void ORVENGeogStandardBorderGeomMaker::getFirstAndLastTicks(Edge edge, long inde
     step = std::min(interval, kLargestLong) * (ascends ? 1 : -1);
 }
 
-/// Whether all edges together have more positions than one walk may.
+/// Whether the walk along some segment would have more positions than one walk may.
 bool ORVENGeogStandardBorderGeomMaker::exceedsPositionLimit(const std::function<long(Edge)>& intervalOn) const {
-    double positions = 0.0;
-    for (const Neatline::Segment& segment : neatline.segments()) {
+    const auto exceeds = [&](const Neatline::Segment& segment) {
         const long interval = segment.side == NO_EDGE ? 0 : intervalOn(segment.side);
-        if (interval > 0)
-            positions += positionOf(std::abs(segment.end() - segment.start())) / static_cast<double>(interval);
-    }
-    return positions > kMaxPositions;
+        if (interval < 1) return false;
+        const double steps = positionOf(std::abs(segment.end() - segment.start())) / static_cast<double>(interval);
+        return std::floor(steps) + 1 > kMaxPositions;
+    };
+    return std::any_of(neatline.segments().begin(), neatline.segments().end(), exceeds);
 }
 
 /// The other coordinate at which the meridian or parallel `along` meets the segment between two points. A curved
