@@ -140,14 +140,19 @@ TEST_F(StandardBorder, TheWalkLimitCountsOneWalk) {
     }));
     const MadeBorder made(degree, style);
     ASSERT_EQ(made.status, 0);
-    // Bars east of each meridian, every 12 thousandths of an arc-second.
-    const double west = degree.xy(0, 0).x, east = degree.xy(1, 0).x;
+    // Bars east of each meridian, every 12 thousandths of an arc-second, on to the mitres of the bar lines.
+    const double west = degree.xy(0, 0).x, east = degree.xy(1, 0).x, bar = east - degree.xy(1 - 6.0 / kDegree, 0).x;
     for (const BORDER_EDGE edge : {BOTTOM, TOP}) {
         size_t inside = 0;
+        Extent extent;
         for (const Polyline& line : linesOf(made->getDicing(edge))) {
             inside += line.front()[0] >= west - 1e-6 && line.back()[0] <= east + 1e-6;
+            for (const Point& point : line) extent.include(Vector(point));
         }
         EXPECT_EQ(inside, 300'000u);
+        EXPECT_EQ(made->getDicing(edge).size(), 4'042u + 300'000u + 4'043u) << "1.5 mm is 48,507 of them";
+        EXPECT_NEAR(extent.min.x, west - degree.mm(1.5), bar);
+        EXPECT_NEAR(extent.max.x, east + degree.mm(1.5), bar);
     }
 }
 

@@ -116,8 +116,14 @@ long ORVENGeogStandardBorderGeomMaker::makeStraightDicingGeom(Edge edge, long in
     if (!segment || segment->side == NO_EDGE || reach.size() < 2 || interval < 1) return status::kOk;
     const long step = std::min(interval, kLargestLong) * (ascends(segment->side) ? 1 : -1);
 
-    // The bar line runs on past the neatline's corner to its own mitred corner, and a bar may lie wholly there.
-    const Walk walk = Walk::stepping(first - 2 * step, last + 2 * step, 2 * step);
+    // The bar line runs on past the neatline's corner to its own mitred corner, and bars may lie wholly there: the
+    // walk goes on in whole bars and gaps until it has passed both ends of the line.
+    const auto beyond = [&](long from, double end, long onward) {
+        const double pairs = std::max(std::ceil((positionOf(end) - double(from)) / double(2 * onward)), 1.0);
+        return truncateToLong(double(from) + pairs * double(2 * onward));
+    };
+    const Walk walk = Walk::stepping(beyond(first, step > 0 ? reach[0] : reach[1], -step),
+                                     beyond(last, step > 0 ? reach[1] : reach[0], step), 2 * step);
     for (const long start : walk) {
         const double low = std::max(degreesOf(std::min(start, start + step)), reach[0]);
         const double high = std::min(degreesOf(std::max(start, start + step)), reach[1]);
