@@ -59,8 +59,12 @@ TEST(Corners, CountThePositionsOfAWalk) {
         {conic(0, 50, 60), false, -20, 21, 10 * kMinute, 247},
         {conic(0, 50, 60), false, -20, 21.1, 10 * kMinute, 247},
         {conic(180, 50, 60), true, 170, 174, kDegree, 5},
+        {conic(0, 50, 60), false, 0, 90, kDegree, 91},
         {mercator(), false, 0, 10, 0, 0},
-        {mercator(), false, 0, 10, 1, 0},
+        {mercator(), false, 0, 1, 1, 3'600'001},
+        {mercator(), false, 0, 10, 1, 36'000'001},
+        {mercator(), false, 0, degreesOf(999'999), 1, 1'000'000},
+        {mercator(), false, 0, degreesOf(1'000'000), 1, 1'000'001},
     };
     for (const auto& [definition, dateLine, from, to, step, expected] : cases) {
         setDateLineFlag(dateLine);
