@@ -13,11 +13,12 @@ void ORVENGeogStandardBorderGeomMaker::getFirstAndLastTicks(Edge edge, long inde
     const Neatline::Segment* segment = neatline.segmentAt(index);
     if (!segment || edge < BOTTOM || edge >= NO_EDGE || interval < 1) return;
 
-    // The edge asked for says which coordinate is graduated, whichever edge the segment lies on.
+    // The edge asked for says which coordinate is graduated and which way it is counted, whichever edge the segment
+    // lies on. On the edge's own segments that is the way back along the clockwise ring.
     const HEMISPHERE_TYPE graduation = hemisphereOf(edge);
     const double start = coordinateOf(graduation, segment->from), end = coordinateOf(graduation, segment->to);
-    const bool ascends = end < start;
-    const bool goesOn = neatline.after(*segment).edge() == edge;
+    const bool ascends = renumbered(edge) == BOTTOM || renumbered(edge) == RIGHT;
+    const bool goesOn = segment->edge() == edge && neatline.after(*segment).edge() == edge;
     const double slack = positionOf(ascends ? kTolerance : -kTolerance);
     first = (ascends ? llFormatter::ICEIL : llFormatter::IFLOOR)(positionOf(end) + (goesOn ? slack : -slack), interval);
     last = (ascends ? llFormatter::IFLOOR : llFormatter::ICEIL)(positionOf(start) + slack, interval);
