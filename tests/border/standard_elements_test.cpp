@@ -318,6 +318,30 @@ TEST_F(StandardBorder, DicingRunsOnIntoTheCornersAsFarAsItsLine) {
     }
 }
 
+TEST_F(StandardBorder, WithoutAGraticuleEachLineOfTheNeatlineBeginsItsOwnDicing) {
+    // A step down in the north-east, and a vertex halfway along the bottom: minutes east of 5 degrees, north of 43.
+    const auto at = [](double lonMinutes, double latMinutes) {
+        return Point{5 + lonMinutes / 60, 43 + latMinutes / 60};
+    };
+    Chart stepped(mercator(0, 43 + 10 / 60.0), 50'000,
+                  {at(4, 0), at(4, 20), at(21.5, 20), at(21.5, 10.5), at(36, 10.5), at(36, 0), at(20.5, 0)});
+    style = fullStandardStyle(kMinute / 5);
+    style.setGratDef(edited(style.getGratDef(), [](auto& def) { def.enable(false); }));
+    const MadeBorder made(stepped, style);
+    const auto isBar = [&](double lonMinutes, double latMinutes, Vector outward) {
+        const Point on = at(lonMinutes, latMinutes);
+        return distanceToLines(stepped.xy(on[0], on[1]) + outward * stepped.mm(1.5), linesOf(made->dicing)) < 1e-3;
+    };
+    // The top counts westward from each of its two segments' eastern multiples, the right northward from each
+    // southern one.
+    EXPECT_TRUE(isBar(20.5, 20, {0, 1}) && !isBar(21.25, 20, {0, 1})) << "5 deg 20' to 21' on the upper top";
+    EXPECT_TRUE(isBar(35.5, 10.5, {0, 1}) && !isBar(34.5, 10.5, {0, 1})) << "on the lower top";
+    EXPECT_TRUE(isBar(21.5, 11.5, {1, 0}) && !isBar(21.5, 10.75, {1, 0})) << "43 deg 11' to 12' on the upper right";
+    EXPECT_TRUE(isBar(36, 0.5, {1, 0}) && !isBar(36, 1.5, {1, 0})) << "on the lower right";
+    // The bottom is one line in two segments, and keeps one chequer from its western end.
+    EXPECT_TRUE(isBar(20.25, 0, {0, -1}) && isBar(20.75, 0, {0, -1}) && !isBar(21.5, 0, {0, -1}));
+}
+
 TEST_F(StandardBorder, CornerLabelsAreRoundedByTheirRuleAndLieInside) {
     Chart south(mercator(), 50'000, box(20.51, -10.51, 20.75, -10.26));
     const std::tuple<BORDER_ROUND_RULE, BORDER_CORNER, std::string, std::string> cases[] = {
