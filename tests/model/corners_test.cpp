@@ -38,6 +38,27 @@ TEST(Corners, CloseAndTurnTheRingAndNumberItsEdges) {
     EXPECT_TRUE(Corners::crossingDateLine()) << "a system without a projection leaves the flag";
 }
 
+TEST(Corners, ListTheCornersOfAnEdgeOfSeveralSegmentsOnceForEachOfThem) {
+    // Each corner entry of an edge is listed as often as the edge has segments, in the order of its segments.
+    const struct {
+        Polyline ring;
+        Corners::IndexLists corners, inOut;
+    } cases[] = {
+        {{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}},
+         {{0}, {1, 3, 1, 3}, {2, 4, 2, 4}, {5}, {}},
+         {{-1}, {1, -1, 1, -1}, {-1, -1, -1, -1}, {-1}, {}}},
+        {{{0, 0}, {0, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 0}},
+         {{0}, {1, 4, 4}, {2, 2}, {3, 5, 3, 5}, {}},
+         {{-1}, {1, -1, -1}, {-1, -1}, {-1, -1, -1, -1}, {}}},
+    };
+    for (const auto& [ring, expectedCorners, expectedInOut] : cases) {
+        Corners corners;
+        ASSERT_EQ(corners.setNeatlineLonLat(ring, systemOf(mercator())), 0);
+        EXPECT_EQ(corners.getIndexCorners(), expectedCorners);
+        EXPECT_EQ(corners.getInOutCorners(), expectedInOut);
+    }
+}
+
 TEST(Corners, ReportANeatlineThatCannotBeSet) {
     const ORVENMap map(systemOf(mercator()), 1000);
     Corners corners;
