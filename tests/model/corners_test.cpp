@@ -97,6 +97,22 @@ TEST(Corners, CountThePositionsOfAWalk) {
     }
 }
 
+TEST(Corners, OverTheDateLineAreTakenFromTheHostsOwnRingAndPutInOrderEastward) {
+    // On a Mercator centred at 180, -180 and 180 have one x: a ring that only reaches the date line doesn't cross it.
+    Chart(mercator(180), 1e6, box(-180, 50, -170, 60));
+    EXPECT_FALSE(Corners::crossingDateLine());
+
+    // Given from the south-east, whose -170 degrees lie east of the south-west's 170.
+    const Chart over(mercator(180), 1e6, box(170, 50, -170, 60));
+    ASSERT_TRUE(Corners::crossingDateLine());
+    const Vector sw = over.xy(170, 50), nw = over.xy(170, 60), ne = over.xy(-170, 60), se = over.xy(-170, 50);
+    const double lat[] = {50, 50, 60, 60}, lon[] = {-170, 170, 170, -170};
+    double x[] = {se.x, sw.x, nw.x, ne.x}, y[] = {se.y, sw.y, nw.y, ne.y};
+    ASSERT_EQ(Corners::reArrangeCornersOnLat(lat, lon, x, y), 0);
+    EXPECT_EQ((Polyline{{x[0], y[0]}, {x[1], y[1]}, {x[2], y[2]}, {x[3], y[3]}}),
+              (Polyline{sw.toPoint(), nw.toPoint(), ne.toPoint(), se.toPoint()}));
+}
+
 TEST(Corners, ArePutInOrderWhicheverWayEachIsHeld) {
     const ORVENCoordSystem system = systemOf("LLDG,WG84");
     Corners corners;
