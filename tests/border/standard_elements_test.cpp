@@ -342,6 +342,26 @@ TEST_F(StandardBorder, WithoutAGraticuleEachLineOfTheNeatlineBeginsItsOwnDicing)
     EXPECT_TRUE(isBar(20.25, 0, {0, -1}) && isBar(20.75, 0, {0, -1}) && !isBar(21.5, 0, {0, -1}));
 }
 
+TEST_F(StandardBorder, StackedLabelsReadDownwardOnATurnedChart) {
+    for (const double angle : {30.0, 120.0, 200.0, 300.0}) {
+        Chart turned(mercator(), 50'000, box(5.1, 43, 5.3, 43.2), angle);
+        const MadeBorder made(turned, style);
+        for (const auto edge : {LEFT, RIGHT}) {
+            const LabelList& list = made->getNeatlineLabels(edge, DEGREES);
+            size_t stacked = 0;
+            for (auto upper = list.begin(); upper != list.end() && std::next(upper) != list.end(); ++upper) {
+                // As the host shows the chart, each part of a stack stands below the one before it.
+                const Vector down =
+                    Reading(**std::next(upper), turned.mm()).centre - Reading(**upper, turned.mm()).centre;
+                if (down.length() > turned.mm(10)) continue;
+                ++stacked;
+                EXPECT_LT(down.turned(toRadians(angle)).y, 0) << angle << " degrees, edge " << edge;
+            }
+            EXPECT_GT(stacked, 0u) << angle;
+        }
+    }
+}
+
 TEST_F(StandardBorder, CornerLabelsAreRoundedByTheirRuleAndLieInside) {
     Chart south(mercator(), 50'000, box(20.51, -10.51, 20.75, -10.26));
     const std::tuple<BORDER_ROUND_RULE, BORDER_CORNER, std::string, std::string> cases[] = {
