@@ -63,8 +63,11 @@ protected:
 
     long makeTickMarkGeom();
     long makeTickMarkGeomDL() { return makeTickMarkGeom(); }
-    /// The multiples of `interval` on a segment, from its end to its start. When there are none, `step` leads away from
-    /// `last`, or is 0. A position where the edge goes on in the next segment is left to that one.
+    /// The multiples of `interval` on a segment, from its end to its start, counted as the edge counts: eastward on the
+    /// bottom, northward on the right, the other way on the top and the left. A segment that runs across the edge's
+    /// direction has at most the one multiple where it lies, and one that runs against it none. When there are none,
+    /// `step` leads away from `last`, or is 0. A position where the edge goes on in the next segment is left to that
+    /// one.
     void getFirstAndLastTicks(Edge edge, long segment, long interval, long& first, long& last, long& step);
     void getFirstAndLastTicksDL(Edge edge, long segment, long interval, long& first, long& last, long& step) {
         getFirstAndLastTicks(edge, segment, interval, first, last, step);
@@ -101,7 +104,7 @@ protected:
     // Dicing. `limits` are two degrees along the edge, the smaller first; `width` is a bar's distance from the
     // neatline.
 
-    /// Returns 0: dicing with more bars than a walk may have is left out.
+    /// Returns 0: dicing with more positions along a segment than a walk may have is left out.
     long makeDicingGeom();
     long makeDicingGeomDL() { return makeDicingGeom(); }
     /// Where a bar starts at or just before the segment, in the direction of its ticks, and where one ends at or just

@@ -75,7 +75,8 @@ public:
     static bool crossingDateLine();
     /// How many positions a walk along a parallel has from `lonA` to `lonB`, both in thousandths of an arc-second;
     /// `latitude` is whole degrees. With the date-line flag set `step` is negated, and ends that lie across 180 degrees
-    /// are counted through it. A step of 0, or more positions than a walk may have, gives 0.
+    /// are counted through it. The positions are counted along the parallel's longitudes, also where it curves. A step
+    /// of 0 gives 0, and a count too large for the result the largest it holds.
     static unsigned int getLoopLimits(const ORVENCoordSystem& system, long latitude, long lonA, long lonB, long& step);
 
     // The corners as numbers, whichever way each is held. A corner that doesn't convert is not reported and reads as 0.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 
 #include "orven/model/units.h"
 
@@ -8,6 +9,12 @@ namespace orven {
 
 /// No walk over ticks, labels, lines or points visits more positions than this: `status::kTooManyPositions`.
 inline constexpr size_t kMaxPositions = 1'000'000;
+
+/// A count of positions held within what an `unsigned int` can hold.
+inline unsigned int countWithin(double count) {
+    constexpr auto kMostCounted = std::numeric_limits<unsigned int>::max();
+    return count < kMostCounted ? static_cast<unsigned int>(count) : kMostCounted;
+}
 
 /// Evenly spaced positions, to be walked with a range-based `for`. A walk that is refused has no positions.
 class Walk {

@@ -167,15 +167,25 @@ TEST_F(Border, MakersOfferTheirGeometryHelpers) {
     maker.getStepSzForCurvedNeat(10, steps[0], steps[1], steps[2], steps[3]);
     for (const double step : steps) EXPECT_DOUBLE_EQ(step, 1 / 180.0);
 
-    // The edge asked for says what is graduated: latitudes, on the western segment and on the northern one.
-    const auto ticksOn = [&](long segment, long interval) {
+    // The edge asked for says what is graduated, and which way its positions run, on any segment: from the segment's
+    // end vertex to its start, by ceiling and floor, eastward and northward on the bottom and the right.
+    const auto ticksOn = [&](BORDER_EDGE edge, long segment, long interval) {
         long first = 0, last = 0, step = 0;
-        maker.getFirstAndLastTicks(LEFT, segment, interval, first, last, step);
-        return std::vector{first, last, step};
+        maker.getFirstAndLastTicks(edge, segment, interval, first, last, step);
+        return std::vector{first / kMinute, last / kMinute, step / kMinute};
     };
-    EXPECT_EQ(ticksOn(0, 10 * kMinute), (std::vector{2600 * kMinute, 2580 * kMinute, -10 * kMinute}));
-    EXPECT_EQ(ticksOn(1, 10 * kMinute), (std::vector{2600 * kMinute, 2600 * kMinute, -10 * kMinute}));
-    EXPECT_EQ(ticksOn(1, 3 * kMinute), (std::vector{2598 * kMinute, 2601 * kMinute, -3 * kMinute}));
+    using Walked = std::vector<long>;
+    const std::tuple<BORDER_EDGE, long, long, Walked> cases[] = {
+        {BOTTOM, 0, 4, {304, 304, 4}},  {BOTTOM, 1, 4, {336, 304, 4}},   {BOTTOM, 2, 4, {336, 336, 4}},
+        {BOTTOM, 3, 4, {304, 336, 4}},  {LEFT, 0, 4, {2600, 2580, -4}},  {LEFT, 1, 4, {2600, 2600, -4}},
+        {LEFT, 2, 4, {2580, 2600, -4}}, {LEFT, 3, 4, {2580, 2580, -4}},  {TOP, 0, 4, {304, 304, -4}},
+        {TOP, 1, 4, {336, 304, -4}},    {TOP, 2, 4, {336, 336, -4}},     {TOP, 3, 4, {304, 336, -4}},
+        {RIGHT, 0, 4, {2600, 2580, 4}}, {RIGHT, 1, 4, {2600, 2600, 4}},  {RIGHT, 2, 4, {2580, 2600, 4}},
+        {RIGHT, 3, 4, {2580, 2580, 4}}, {BOTTOM, 0, 10, {310, 300, 10}}, {LEFT, 1, 10, {2600, 2600, -10}},
+        {LEFT, 1, 3, {2598, 2601, -3}},
+    };
+    for (const auto& [edge, segment, minutes, expected] : cases)
+        EXPECT_EQ(ticksOn(edge, segment, minutes * kMinute), expected) << "edge " << edge << ", segment " << segment;
 }
 
 TEST_F(Border, MakersLabelBothEndsOfALineEvenWhereTheLabelsMeet) {

@@ -152,6 +152,32 @@ TEST_F(StandardBorder, DicingOrLabelsTooFineToWalkAreLeftOutAndTheRestIsMade) {
     for (const auto corner : kFourCorners) EXPECT_EQ(unlabelled->getCornerLabel(corner, LATITUDE).size(), 1u);
 }
 
+TEST_F(StandardBorder, TheWalkLimitCountsOneWalk) {
+    // 600,001 positions on the bottom and on the top: more than a walk may have together, though not one by one.
+    Chart degree(mercator(), 1'000'000, box(0, 0, 1, 1));
+    style = fullStandardStyle(kMinute);
+    style.setDicingDef(edited(style.getDicingDef(), [](auto& def) {
+        def.setPlacement(LONGITUDE, false);
+        def.setInterval(LONGITUDE, 6);
+    }));
+    const MadeBorder made(degree, style);
+    ASSERT_EQ(made.status, 0);
+    // Bars east of each meridian, every 12 thousandths of an arc-second, on to the mitres of the bar lines.
+    const double west = degree.xy(0, 0).x, east = degree.xy(1, 0).x, bar = east - degree.xy(1 - 6.0 / kDegree, 0).x;
+    for (const BORDER_EDGE edge : {BOTTOM, TOP}) {
+        size_t inside = 0;
+        Extent extent;
+        for (const Polyline& line : linesOf(made->getDicing(edge))) {
+            inside += line.front()[0] >= west - 1e-6 && line.back()[0] <= east + 1e-6;
+            for (const Point& point : line) extent.include(Vector(point));
+        }
+        EXPECT_EQ(inside, 300'000u);
+        EXPECT_EQ(made->getDicing(edge).size(), 4'042u + 300'000u + 4'043u) << "1.5 mm is 48,507 of them";
+        EXPECT_NEAR(extent.min.x, west - degree.mm(1.5), bar);
+        EXPECT_NEAR(extent.max.x, east + degree.mm(1.5), bar);
+    }
+}
+
 TEST_F(StandardBorder, HalfTicksCanKeepToTheIntervalBesideTheGraticule) {
     Chart around(mercator(), 50'000, box(-7 / 60.0, 1, 7 / 60.0, 1.1));
     style = {};
@@ -405,7 +431,78 @@ TEST_F(StandardBorder, DicingKeepsInStepWithTheGraticule) {
     style.setDicingDef(edited(style.getDicingDef(), [](auto& def) { def.setPlacement(LATITUDE, false); }));
     const MadeBorder meridiansOnly(chart, style);
     EXPECT_TRUE(meridiansOnly->getDicing(TOP).empty());
-    EXPECT_EQ(meridiansOnly->getDicing(LEFT).size(), 10u);
+    EXPECT_EQ(meridiansOnly->getDicing(LEFT).size(), 11u) << "ten, and the one south of 43 degrees in the corner";
+}
+
+TEST_F(StandardBorder, DicingRunsOnIntoTheCornersAsFarAsItsLine) {
+    style = fullStandardStyle(kMinute / 5);
+    style.setGratDef(solidGraticule(10 * kMinute, 10 * kMinute));
+    const MadeBorder made(chart, style);
+    // Halfway between each corner and the mitre of the bar line, on the line of each edge: a bar lies there where the
+    // interval beyond the corner is a bar, east of a meridian or south of a parallel.
+    const struct {
+        double lon, lat;
+        Vector outward, along;
+        bool isBar;
+    } cases[] = {
+        {5.6, 43, {0, -1}, {1, 0}, true},              // 5 deg 36' to 37', bottom
+        {5.6, 43, {1, 0}, {0, -1}, true},              // 42 deg 59' to 43 deg, right
+        {5 + 4 / 60.0, 43, {0, -1}, {-1, 0}, false},   // 5 deg 03' to 04', bottom
+        {5 + 4 / 60.0, 43, {-1, 0}, {0, -1}, true},    // 42 deg 59' to 43 deg, left
+        {5.6, 43 + 20 / 60.0, {0, 1}, {1, 0}, true},   // 5 deg 36' to 37', top
+        {5.6, 43 + 20 / 60.0, {1, 0}, {0, 1}, false},  // 43 deg 20' to 21', right
+        {5 + 4 / 60.0, 43 + 20 / 60.0, {0, 1}, {-1, 0}, false},
+        {5 + 4 / 60.0, 43 + 20 / 60.0, {-1, 0}, {0, 1}, false},
+    };
+    for (const auto& [lon, lat, outward, along, isBar] : cases) {
+        const Vector halfway = chart.xy(lon, lat) + (outward + along * 0.5) * chart.mm(1.5);
+        EXPECT_EQ(distanceToLines(halfway, linesOf(made->dicing)) < 1e-3, isBar)
+            << "at " << lon << ", " << lat << " toward " << along.x << ", " << along.y;
+    }
+}
+
+TEST_F(StandardBorder, WithoutAGraticuleEachLineOfTheNeatlineBeginsItsOwnDicing) {
+    // A step down in the north-east, and a vertex halfway along the bottom: minutes east of 5 degrees, north of 43.
+    const auto at = [](double lonMinutes, double latMinutes) {
+        return Point{5 + lonMinutes / 60, 43 + latMinutes / 60};
+    };
+    Chart stepped(mercator(0, 43 + 10 / 60.0), 50'000,
+                  {at(4, 0), at(4, 20), at(21.5, 20), at(21.5, 10.5), at(36, 10.5), at(36, 0), at(20.5, 0)});
+    style = fullStandardStyle(kMinute / 5);
+    style.setGratDef(edited(style.getGratDef(), [](auto& def) { def.enable(false); }));
+    const MadeBorder made(stepped, style);
+    const auto isBar = [&](double lonMinutes, double latMinutes, Vector outward) {
+        const Point on = at(lonMinutes, latMinutes);
+        return distanceToLines(stepped.xy(on[0], on[1]) + outward * stepped.mm(1.5), linesOf(made->dicing)) < 1e-3;
+    };
+    // The top counts westward from each of its two segments' eastern multiples, the right northward from each
+    // southern one.
+    EXPECT_TRUE(isBar(20.5, 20, {0, 1}) && !isBar(21.25, 20, {0, 1})) << "5 deg 20' to 21' on the upper top";
+    EXPECT_TRUE(isBar(35.5, 10.5, {0, 1}) && !isBar(34.5, 10.5, {0, 1})) << "on the lower top";
+    EXPECT_TRUE(isBar(21.5, 11.5, {1, 0}) && !isBar(21.5, 10.75, {1, 0})) << "43 deg 11' to 12' on the upper right";
+    EXPECT_TRUE(isBar(36, 0.5, {1, 0}) && !isBar(36, 1.5, {1, 0})) << "on the lower right";
+    // The bottom is one line in two segments, and keeps one chequer from its western end.
+    EXPECT_TRUE(isBar(20.25, 0, {0, -1}) && isBar(20.75, 0, {0, -1}) && !isBar(21.5, 0, {0, -1}));
+}
+
+TEST_F(StandardBorder, StackedLabelsReadDownwardOnATurnedChart) {
+    for (const double angle : {30.0, 120.0, 200.0, 300.0}) {
+        Chart turned(mercator(), 50'000, box(5.1, 43, 5.3, 43.2), angle);
+        const MadeBorder made(turned, style);
+        for (const auto edge : {LEFT, RIGHT}) {
+            const LabelList& list = made->getNeatlineLabels(edge, DEGREES);
+            size_t stacked = 0;
+            for (auto upper = list.begin(); upper != list.end() && std::next(upper) != list.end(); ++upper) {
+                // As the host shows the chart, each part of a stack stands below the one before it.
+                const Vector down =
+                    Reading(**std::next(upper), turned.mm()).centre - Reading(**upper, turned.mm()).centre;
+                if (down.length() > turned.mm(10)) continue;
+                ++stacked;
+                EXPECT_LT(down.turned(toRadians(angle)).y, 0) << angle << " degrees, edge " << edge;
+            }
+            EXPECT_GT(stacked, 0u) << angle;
+        }
+    }
 }
 
 TEST_F(StandardBorder, CornerLabelsAreRoundedByTheirRuleAndLieInside) {

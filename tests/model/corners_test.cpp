@@ -38,6 +38,27 @@ TEST(Corners, CloseAndTurnTheRingAndNumberItsEdges) {
     EXPECT_TRUE(Corners::crossingDateLine()) << "a system without a projection leaves the flag";
 }
 
+TEST(Corners, ListTheCornersOfAnEdgeOfSeveralSegmentsOnceForEachOfThem) {
+    // Each corner entry of an edge is listed as often as the edge has segments, in the order of its segments.
+    const struct {
+        Polyline ring;
+        Corners::IndexLists corners, inOut;
+    } cases[] = {
+        {{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}},
+         {{0}, {1, 3, 1, 3}, {2, 4, 2, 4}, {5}, {}},
+         {{-1}, {1, -1, 1, -1}, {-1, -1, -1, -1}, {-1}, {}}},
+        {{{0, 0}, {0, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 0}},
+         {{0}, {1, 4, 4}, {2, 2}, {3, 5, 3, 5}, {}},
+         {{-1}, {1, -1, -1}, {-1, -1}, {-1, -1, -1, -1}, {}}},
+    };
+    for (const auto& [ring, expectedCorners, expectedInOut] : cases) {
+        Corners corners;
+        ASSERT_EQ(corners.setNeatlineLonLat(ring, systemOf(mercator())), 0);
+        EXPECT_EQ(corners.getIndexCorners(), expectedCorners);
+        EXPECT_EQ(corners.getInOutCorners(), expectedInOut);
+    }
+}
+
 TEST(Corners, ReportANeatlineThatCannotBeSet) {
     const ORVENMap map(systemOf(mercator()), 1000);
     Corners corners;
@@ -59,8 +80,12 @@ TEST(Corners, CountThePositionsOfAWalk) {
         {conic(0, 50, 60), false, -20, 21, 10 * kMinute, 247},
         {conic(0, 50, 60), false, -20, 21.1, 10 * kMinute, 247},
         {conic(180, 50, 60), true, 170, 174, kDegree, 5},
+        {conic(0, 50, 60), false, 0, 90, kDegree, 91},
         {mercator(), false, 0, 10, 0, 0},
-        {mercator(), false, 0, 10, 1, 0},
+        {mercator(), false, 0, 1, 1, 3'600'001},
+        {mercator(), false, 0, 10, 1, 36'000'001},
+        {mercator(), false, 0, degreesOf(999'999), 1, 1'000'000},
+        {mercator(), false, 0, degreesOf(1'000'000), 1, 1'000'001},
     };
     for (const auto& [definition, dateLine, from, to, step, expected] : cases) {
         setDateLineFlag(dateLine);
@@ -70,6 +95,22 @@ TEST(Corners, CountThePositionsOfAWalk) {
             << definition;
         EXPECT_EQ(walked, dateLine ? -step : step);
     }
+}
+
+TEST(Corners, OverTheDateLineAreTakenFromTheHostsOwnRingAndPutInOrderEastward) {
+    // On a Mercator centred at 180, -180 and 180 have one x: a ring that only reaches the date line doesn't cross it.
+    Chart(mercator(180), 1e6, box(-180, 50, -170, 60));
+    EXPECT_FALSE(Corners::crossingDateLine());
+
+    // Given from the south-east, whose -170 degrees lie east of the south-west's 170.
+    const Chart over(mercator(180), 1e6, box(170, 50, -170, 60));
+    ASSERT_TRUE(Corners::crossingDateLine());
+    const Vector sw = over.xy(170, 50), nw = over.xy(170, 60), ne = over.xy(-170, 60), se = over.xy(-170, 50);
+    const double lat[] = {50, 50, 60, 60}, lon[] = {-170, 170, 170, -170};
+    double x[] = {se.x, sw.x, nw.x, ne.x}, y[] = {se.y, sw.y, nw.y, ne.y};
+    ASSERT_EQ(Corners::reArrangeCornersOnLat(lat, lon, x, y), 0);
+    EXPECT_EQ((Polyline{{x[0], y[0]}, {x[1], y[1]}, {x[2], y[2]}, {x[3], y[3]}}),
+              (Polyline{sw.toPoint(), nw.toPoint(), ne.toPoint(), se.toPoint()}));
 }
 
 TEST(Corners, ArePutInOrderWhicheverWayEachIsHeld) {

@@ -51,6 +51,20 @@ TEST(Projections, AgreeWithPublishedExamplesAndGoBack) {
     }
 }
 
+TEST(Projections, GiveBackTheDateLineWithinAHalfTurn) {
+    for (const std::string& definition : {conic(0, 50, 60), mercator()}) {
+        const ORVENCoordSystem system = systemOf(definition);
+        for (const auto& [lon, lat] :
+             {std::pair(-180.0, 50.0), {180.0, 50.0}, {180.0, 10.0}, {-180.0, 80.0}, {-179.9999999, 80.0}}) {
+            Vector xy, back;
+            ASSERT_EQ(system.fromLonLat(lon, lat, xy.x, xy.y), 0) << definition;
+            ASSERT_EQ(system.toLonLat(xy.x, xy.y, back.x, back.y), 0) << definition;
+            EXPECT_LE(std::abs(back.x), 180.0) << definition << " at " << lon << ", " << lat;
+            EXPECT_NEAR(back.x, lon, 1e-9) << definition << " at " << lon << ", " << lat;
+        }
+    }
+}
+
 TEST(Projections, WriteNothingForAPointThatTheyCannotShow) {
     for (const auto& [definition, lat] : {std::pair(mercator(), 90.0),
                                           {polar(90), -90.0},

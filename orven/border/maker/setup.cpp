@@ -1,7 +1,5 @@
 #include "orven/border/maker.h"
 
-#include <limits>
-
 #include "orven/model/walk.h"
 
 using namespace orven;
@@ -101,9 +99,7 @@ long ORVENGeogBorderGeomMaker::getNeatlineLonLat(double& west, double& south, do
 unsigned ORVENGeogBorderGeomMaker::getLongStepCnt(long a, long b, long step) const {
     if (step == 0) return 0;
     const double steps = std::abs((static_cast<double>(a) - static_cast<double>(b)) / static_cast<double>(step));
-    const double count = std::ceil(steps - kTolerance) + 1;
-    constexpr auto kMostCounted = std::numeric_limits<unsigned>::max();
-    return count < kMostCounted ? static_cast<unsigned>(count) : kMostCounted;
+    return countWithin(std::ceil(steps - kTolerance) + 1);
 }
 
 long ORVENGeogBorderGeomMaker::getLineFirstPointLatLon(const ORVENLineGeometry& line, double& lat, double& lon) const {

@@ -16,24 +16,26 @@ bool ascends(BORDER_EDGE side) { return side == BOTTOM || side == RIGHT; }
 /// The distance to the left of an eastward or northward line that lies `width` outside that side.
 double outsideOf(BORDER_EDGE side, double width) { return ascends(side) ? -width : width; }
 
-/// Where one bar of a side starts, in the side's own direction; every other lies an even number of intervals from it.
-/// Without a graticule each side begins with a bar at its first multiple. With one, a bar lies east of the westernmost
-/// meridian, and south of a parallel.
-long barAnchor(BORDER_EDGE side, const GeoBox& box, long interval, std::optional<long> graticule) {
+/// Where one bar of a side starts, in the side's own direction, when the bars keep in step with the graticule: a bar
+/// lies east of the westernmost meridian, and south of a parallel. Every other lies an even number of intervals from
+/// it.
+long barAnchor(BORDER_EDGE side, const GeoBox& box, long interval, long graticule) {
     const auto above = [](double degrees, long step) {
         return llFormatter::ICEIL(double(nearestPosition(degrees)), step);
     };
     const auto below = [](double degrees, long step) {
         return llFormatter::IFLOOR(double(nearestPosition(degrees)), step);
     };
-    const HEMISPHERE_TYPE type = hemisphereOf(side);
-    if (!graticule) return ascends(side) ? above(box.lowest(type), interval) : below(box.highest(type), interval);
-
-    const long line = type == LONGITUDE ? above(box.west, *graticule)
-                      : side == LEFT    ? above(box.north, *graticule)
-                                        : below(box.south, *graticule);
-    const bool startsOneOff = side == TOP || (side == RIGHT && *graticule / interval % 2 == 0);
+    const long line = hemisphereOf(side) == LONGITUDE ? above(box.west, graticule)
+                      : side == LEFT                  ? above(box.north, graticule)
+                                                      : below(box.south, graticule);
+    const bool startsOneOff = side == TOP || (side == RIGHT && graticule / interval % 2 == 0);
     return llFormatter::IFLOOR(double(line), interval) + (startsOneOff ? interval : 0);
+}
+
+/// Whether `next` carries straight on along the line of `segment`.
+bool carriesOn(const Neatline::Segment& segment, const Neatline::Segment& next) {
+    return next.side == segment.side && compareWithTolerance(next.across(), segment.across()) == 0;
 }
 
 double dicingWidthOf(const ORVENGeogStandardBorderStyle& style) {
@@ -78,9 +80,18 @@ long ORVENGeogStandardBorderGeomMaker::getDiceEndPoints(Edge edge, long segment,
     interval2 = std::min(interval2, kLargestLong);
 
     const long graticule = style->getGratDef().getInterval(hemisphereOf(edge));
-    const bool followsGraticule = style->isGratDefEnabled() && graticule > 0;
-    const long anchor =
-        barAnchor(renumbered(edge), limits, interval2, followsGraticule ? std::optional(graticule) : std::nullopt);
+    long anchor = first;
+    if (style->isGratDefEnabled() && graticule > 0) {
+        anchor = barAnchor(renumbered(edge), limits, interval2, graticule);
+    } else {
+        // Without a graticule a segment begins with a bar at its first multiple. Segments that carry one straight line
+        // on keep one chequer, which begins where the first of them begins, at the far end of the run in ring order.
+        const Neatline::Segment* runEnd = neatline.segmentAt(segment);
+        for (size_t i = 1; i < neatline.segments().size() && carriesOn(*runEnd, neatline.after(*runEnd)); ++i)
+            runEnd = &neatline.after(*runEnd);
+        long runLast = 0, runStep = 0;
+        getFirstAndLastTicks(edge, runEnd - neatline.segments().data(), interval2, anchor, runLast, runStep);
+    }
     const auto startsBar = [&](long position) { return (position - anchor) / interval2 % 2 == 0; };
     const long onward = step > 0 ? interval2 : -interval2;
     if (!startsBar(first)) first -= onward;
@@ -115,15 +126,19 @@ long ORVENGeogStandardBorderGeomMaker::makeStraightDicingGeom(Edge edge, long in
     const Neatline::Segment* segment = neatline.segmentAt(index);
     if (!segment || segment->side == NO_EDGE || reach.size() < 2 || interval < 1) return status::kOk;
     const long step = std::min(interval, kLargestLong) * (ascends(segment->side) ? 1 : -1);
-    const double edgeLow = std::min(segment->start(), segment->end()),
-                 edgeHigh = std::max(segment->start(), segment->end());
 
-    const Walk walk = Walk::stepping(first - 2 * step, last + 2 * step, 2 * step);
+    // The bar line runs on past the neatline's corner to its own mitred corner, and bars may lie wholly there: the
+    // walk goes on in whole bars and gaps until it has passed both ends of the line.
+    const auto beyond = [&](long from, double end, long onward) {
+        const double pairs = std::max(std::ceil((positionOf(end) - double(from)) / double(2 * onward)), 1.0);
+        return truncateToLong(double(from) + pairs * double(2 * onward));
+    };
+    const Walk walk = Walk::stepping(beyond(first, step > 0 ? reach[0] : reach[1], -step),
+                                     beyond(last, step > 0 ? reach[1] : reach[0], step), 2 * step);
     for (const long start : walk) {
         const double low = std::max(degreesOf(std::min(start, start + step)), reach[0]);
         const double high = std::min(degreesOf(std::max(start, start + step)), reach[1]);
-        // A bar may run on into the corner, but one that lies wholly there would be a speck that measures nothing.
-        if (low >= high || high <= edgeLow + kTolerance || low >= edgeHigh - kTolerance) continue;
+        if (low >= high) continue;
         Polyline bar = barBetween(*segment, low, high, width);
         if (lengthOf(bar) < system().getScaler()->getXYResolution()) continue;
         if (const long result = addLine(std::move(bar), lists[edge])) return result;

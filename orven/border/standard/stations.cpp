@@ -13,26 +13,27 @@ void ORVENGeogStandardBorderGeomMaker::getFirstAndLastTicks(Edge edge, long inde
     const Neatline::Segment* segment = neatline.segmentAt(index);
     if (!segment || edge < BOTTOM || edge >= NO_EDGE || interval < 1) return;
 
-    // The edge asked for says which coordinate is graduated, whichever edge the segment lies on.
+    // The edge asked for says which coordinate is graduated and which way it is counted, whichever edge the segment
+    // lies on. On the edge's own segments that is the way back along the clockwise ring.
     const HEMISPHERE_TYPE graduation = hemisphereOf(edge);
     const double start = coordinateOf(graduation, segment->from), end = coordinateOf(graduation, segment->to);
-    const bool ascends = end < start;
-    const bool goesOn = neatline.after(*segment).edge() == edge;
+    const bool ascends = renumbered(edge) == BOTTOM || renumbered(edge) == RIGHT;
+    const bool goesOn = segment->edge() == edge && neatline.after(*segment).edge() == edge;
     const double slack = positionOf(ascends ? kTolerance : -kTolerance);
     first = (ascends ? llFormatter::ICEIL : llFormatter::IFLOOR)(positionOf(end) + (goesOn ? slack : -slack), interval);
     last = (ascends ? llFormatter::IFLOOR : llFormatter::ICEIL)(positionOf(start) + slack, interval);
     step = std::min(interval, kLargestLong) * (ascends ? 1 : -1);
 }
 
-/// Whether all edges together have more positions than one walk may.
+/// Whether the walk along some segment would have more positions than one walk may.
 bool ORVENGeogStandardBorderGeomMaker::exceedsPositionLimit(const std::function<long(Edge)>& intervalOn) const {
-    double positions = 0.0;
-    for (const Neatline::Segment& segment : neatline.segments()) {
+    const auto exceeds = [&](const Neatline::Segment& segment) {
         const long interval = segment.side == NO_EDGE ? 0 : intervalOn(segment.side);
-        if (interval > 0)
-            positions += positionOf(std::abs(segment.end() - segment.start())) / static_cast<double>(interval);
-    }
-    return positions > kMaxPositions;
+        if (interval < 1) return false;
+        const double steps = positionOf(std::abs(segment.end() - segment.start())) / static_cast<double>(interval);
+        return std::floor(steps) + 1 > kMaxPositions;
+    };
+    return std::any_of(neatline.segments().begin(), neatline.segments().end(), exceeds);
 }
 
 /// The other coordinate at which the meridian or parallel `along` meets the segment between two points. A curved

@@ -191,12 +191,12 @@ unsigned int ORVENBorderCorners::getLoopLimits(const ORVENCoordSystem& system, l
 
     const double from = degreesOf(lonA), to = unwrappedLongitude(from, degreesOf(lonB), dateLineFlag);
     const double steps = std::round(positionOf(std::abs(to - from))) / stepSize;
-    if (!(steps < kMaxPositions)) return 0;
+    if (!std::isfinite(steps)) return 0;
 
     // Over the date line, a parallel whose ends lie level counts a last step that is only begun.
     Vector a, b;
     llFormatter::ll2xy(system, from, static_cast<double>(latitude), a.x, a.y);
     llFormatter::ll2xy(system, to, static_cast<double>(latitude), b.x, b.y);
     const bool countsBegunStep = to != degreesOf(lonB) && compareWithTolerance(a.y, b.y) == 0;
-    return static_cast<unsigned int>(countsBegunStep ? std::ceil(steps) : std::floor(steps)) + 1;
+    return countWithin((countsBegunStep ? std::ceil(steps) : std::floor(steps)) + 1);
 }

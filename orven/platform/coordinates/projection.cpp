@@ -2,6 +2,8 @@
 
 #include <proj.h>
 
+#include <algorithm>
+
 #include "orven/platform/core/handle.h"
 #include "orven/platform/core/numbers.h"
 
@@ -132,6 +134,7 @@ long ORVENProjection::forward(double lat, double lon, double& x, double& y) cons
 long ORVENProjection::inverse(double x, double y, double& lat, double& lon) const {
     if (!transformation_->apply(PJ_INV, x, y)) return status::kNotProjectable;
     lat = toDegrees(y);
-    lon = toDegrees(x);
+    // PROJ keeps to a half turn in radians, which can come out a rounding beyond it in degrees.
+    lon = std::clamp(toDegrees(x), -180.0, 180.0);
     return status::kOk;
 }
