@@ -127,25 +127,28 @@ ORVENScaleBar::Lines dicingSegments(const ORVENScaleBarRegular& bar, ORVENScaleB
     const ORVENScaleBarSection& section = isMajor ? bar.getMajor() : bar.getMinor();
     const auto pattern = bar.getPattern();
     const ORVENScaleBar::Lines& lines = bar.getHorizontalGeom();
-    if (!section.isDicing() || lines.size() < 2) return {};
+    const ORVENScaleBar::Lines& ticks = isMajor ? bar.getMajorGeom() : bar.getMinorGeom();
+    if (!section.isDicing() || lines.size() < 2 || ticks.empty()) return {};
     if (pattern != ORVENScaleBarRegular::SIMPLE && pattern != ORVENScaleBarRegular::CHECKERED) return {};
 
     const double middle = bar.getOriginPos()[1];
     const double upper = middle + (lines[1][0][1] - middle) / 2, lower = middle - (middle - lines[0][0][1]) / 2;
-    const ORVENScaleBar::Lines& ticks = isMajor ? bar.getMajorGeom() : bar.getMinorGeom();
     const ORVENScaleBar::Lines& minorTicks = bar.getMinorGeom();
     const auto footX = [](const Polyline& tick) { return tick[0][0]; };
 
-    ORVENScaleBar::Lines segments;
+    // Interval i runs from tick i - 1 to tick i. The major section has no tick at the zero: right of the zero its
+    // first interval starts there, and left of it the last one ends there, at the minor section's first tick.
+    const bool isMajorLeft = isMajor && !bar.getMinorPosition() && !minorTicks.empty();
     const size_t count = ticks.size();
-    for (size_t i = isMajor ? 0 : 1; i < count; ++i) {
-        double startX = 0.0;
-        if (i > 0) {
-            startX = footX(ticks[i - 1]);
-        } else {
-            const bool fromZero = bar.getMinorPosition() && !minorTicks.empty();
-            startX = fromZero ? footX(minorTicks.back()) : footX(ticks[0]);
-        }
+    const auto startOf = [&](size_t i) {
+        if (i > 0) return footX(ticks[i - 1]);
+        return isMajor && !minorTicks.empty() ? footX(minorTicks.back()) : footX(ticks[0]);
+    };
+    const auto endOf = [&](size_t i) { return i < count ? footX(ticks[i]) : footX(minorTicks.front()); };
+
+    ORVENScaleBar::Lines segments;
+    const size_t first = isMajorLeft || !isMajor ? 1 : 0, last = isMajorLeft ? count : count - 1;
+    for (size_t i = first; i <= last; ++i) {
         const size_t parity = isMajor ? i : count - i;
         const bool isFavoured = bar.getLeftOfOrigin() == (parity % 2 == 1);
         double y = middle;
@@ -154,7 +157,7 @@ ORVENScaleBar::Lines dicingSegments(const ORVENScaleBarRegular& bar, ORVENScaleB
         } else if (!isFavoured) {
             continue;
         }
-        segments.push_back({{startX, y}, {footX(ticks[i]), y}});
+        segments.push_back({{startOf(i), y}, {endOf(i), y}});
     }
     return segments;
 }

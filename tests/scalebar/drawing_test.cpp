@@ -297,6 +297,42 @@ TEST_F(ScaleBarDrawing, DicesEveryOtherIntervalFromItsPhase) {
     EXPECT_TRUE(dicingOf(drawn(*bar)).empty());
 }
 
+TEST_F(ScaleBarDrawing, FillsAChequeredBarFromEndToEndWhereverTheMajorSectionLies) {
+    settings.pattern = ORVENScaleBarRegular::CHECKERED;
+    const double upper = chart.mm() / 2;
+    for (const bool minorPosition : {true, false}) {
+        settings.minorPosition = minorPosition;
+        const auto bar = settings.create(chart.map);
+        ORVENScaleBarRegular::LineGeometries handedOut;
+        ORVENPen pen;
+        ASSERT_EQ(bar->getMajorDicingGeom(handedOut, pen), 0);
+        ASSERT_EQ(bar->getMinorDicingGeom(handedOut, pen), 0);
+        std::vector<std::array<double, 3>> drawnSegments = dicingOf(drawn(*bar)), handedOutSegments;
+        for (const auto& line : handedOut) {
+            const Polyline points = line->getPoints();
+            handedOutSegments.push_back({points[0][0], points[1][0], points[0][1]});
+        }
+        // Five major intervals of 1000 and ten minor ones of 100 fill the bar from -3000 to 3000, each beside the
+        // next in the other half; the hand-outs have the other phase.
+        for (auto* segments : {&drawnSegments, &handedOutSegments}) {
+            ASSERT_EQ(segments->size(), 15U) << minorPosition;
+            std::sort(segments->begin(), segments->end());
+            EXPECT_EQ(segments->front()[0], -3000) << minorPosition;
+            EXPECT_EQ(segments->back()[1], 3000) << minorPosition;
+            for (size_t i = 1; i < segments->size(); ++i) {
+                EXPECT_NEAR((*segments)[i][0], (*segments)[i - 1][1], 1e-9) << minorPosition << " " << i;
+                EXPECT_EQ((*segments)[i][2], -(*segments)[i - 1][2]) << minorPosition << " " << i;
+            }
+        }
+        for (size_t i = 0; i < 15; ++i) EXPECT_EQ(handedOutSegments[i][2], -drawnSegments[i][2]) << i;
+        // Beside the zero the major interval is the first, of parity 0 and drawn in the upper half, or, on the left,
+        // the fifth, of parity 5 and drawn in the lower half.
+        const auto& besideTheZero = minorPosition ? drawnSegments[10] : drawnSegments[4];
+        EXPECT_EQ(besideTheZero[0], minorPosition ? -2000 : 1000);
+        EXPECT_EQ(besideTheZero[2], minorPosition ? upper : -upper);
+    }
+}
+
 TEST_F(ScaleBarDrawing, HandsOutUnitLabelsOnlyWhenTheyAreEnabled) {
     settings.units.enable(false);
     const auto bar = settings.create(chart.map);
