@@ -76,7 +76,11 @@ void keepDigits(LabelText& text, const DigitCounts& counts, bool hasSeparators) 
     }
     const long extra = static_cast<long>(text.whole.length()) - kept;
     if (extra > 0) text.whole.remove(0, static_cast<size_t>(extra));
-    if (text.whole.isEmpty() && kept > 0) text.whole = "0";
+    // A value without a digit left reads 0, whatever its sign.
+    if (text.whole.isEmpty() && kept > 0) {
+        text.whole = "0";
+        text.sign.clear();
+    }
 }
 
 }  // namespace

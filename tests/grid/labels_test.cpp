@@ -59,8 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
         OneLabel{1234567890, 10, 0, false, ".", ",", "1234567890"},
         OneLabel{1234567890, 10, 0, true, ".", ",", "1,234,567,890"},
         OneLabel{1234.5, 7, 12, false, ".", ",", "1234.500000000000"}, OneLabel{5123456, 2, -3, false, ".", ",", "23"},
-        // Below a thousand there are no thousands.
-        OneLabel{999, 3, -3, false, ".", ",", "0"},
+        // Below a thousand there are no thousands, and no sign either.
+        OneLabel{999, 3, -3, false, ".", ",", "0"}, OneLabel{-999, 3, -3, false, ".", ",", "0"},
+        OneLabel{-999, 7, -4, false, ".", ",", "0"}, OneLabel{-1000, 7, -3, false, ".", ",", "-1"},
+        OneLabel{-1999, 7, -3, false, ".", ",", "-1"},
         // A label holds no more than the 17 significant digits of a double; the fraction of 1500.1 reads
         // 0.099999999999909050529822707176... in binary.
         OneLabel{1500.1, 7, 13, false, ".", ",", "1500.0999999999999"},
