@@ -46,8 +46,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Insertion{{{18, 19}}, {12, 2}, {{10, 11}, {12, 2}, {18, 6}}},
                     Insertion{{{8, 9}, {9, 1}, {12, 3}, {18, 6}}, {15, 5}, {{8, 9}, {9, 1}, {10, 1}, {15, 5}, {18, 3}}},
                     Insertion{{{8, 9}, {9, 1}, {12, 3}, {18, 6}}, {15, 6}, {{8, 9}, {9, 1}, {15, 6}, {18, 3}}},
-                    Insertion{{{8, 9}}, {0, 0}, {{8, 9}}}, Insertion{{{8, 9}}, {12, 2}, {{8, 9}, {12, 2}}},
-                    Insertion{{}, {12, 2}, {{12, 2}}},
+                    // The first run above the new one only loses what the new one covers: positions that no run
+                    // held before stay without one.
+                    Insertion{{{5, 2}, {18, 3}}, {12, 9}, {{12, 9}, {18, 3}}},
+                    Insertion{{{5, 2}, {18, 8}}, {12, 9}, {{12, 9}, {18, 6}}}, Insertion{{{8, 9}}, {0, 0}, {{8, 9}}},
+                    Insertion{{{8, 9}}, {12, 2}, {{8, 9}, {12, 2}}}, Insertion{{}, {12, 2}, {{12, 2}}},
                     // Runs from a file that reach outside the positions keep those that exist.
                     Insertion{{{18, 19}}, {40, 100}, {{18, 19}}}, Insertion{{{18, 19}}, {-1, 5}, {{18, 19}}},
                     Insertion{{{18, 19}}, {3, 4000000000}, {{3, 4}, {18, 15}}},
