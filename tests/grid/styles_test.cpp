@@ -158,6 +158,23 @@ TEST(GridAttributes, CopyEveryValueAndKeepTheirBorderSystemWhenTheSourceHasNone)
     source.setBorderCoordSys(std::make_unique<ORVENCoordSystem>(test::systemOf(test::transverseMercator(3))));
     target = source;
     EXPECT_EQ(target.getBorderCoordSys()->getProjection()->getProjType(), ORVENProjectionKinds::TRANSVERSE_MERCATOR);
+
+    // Moved from, the same.
+    const auto made = [] {
+        Attributes style;
+        style.setName("Made");
+        return style;
+    };
+    target = made();
+    EXPECT_EQ(target.getName(), "Made");
+    ASSERT_TRUE(target.getBorderCoordSys()) << "a source without a system keeps the target's";
+    EXPECT_EQ(target.getBorderCoordSys()->getProjection()->getProjType(), ORVENProjectionKinds::TRANSVERSE_MERCATOR);
+    Attributes withMercator;
+    withMercator.setBorderCoordSys(std::make_unique<ORVENCoordSystem>(test::systemOf(test::mercator())));
+    target = std::move(withMercator);
+    EXPECT_EQ(target.getBorderCoordSys()->getProjection()->getProjType(), ORVENProjectionKinds::MERCATOR);
+    const Attributes copiedTarget = target;
+    EXPECT_TRUE(copiedTarget.getBorderCoordSys());
 }
 
 TEST(GridAttributes, RoundToMultiplesOnBothSidesOfZero) {
