@@ -251,6 +251,39 @@ TEST(GridStyleCollection, ListsTheNamesOfTheStylesThatSuitAChart) {
     EXPECT_EQ(styles.getStyleList(copies.items()), 2);
 }
 
+/// A host's own style, which writes its labels with three digits before the point whatever it holds.
+class HostStyle : public Attributes {
+public:
+    long getDigitsLeft(BORDER_EDGE) const override { return 3; }
+    ORVENDisplayAttributes* newCopy() const override { return new HostStyle(*this); }
+};
+
+TEST(GridStyleCollection, KeepsAndCopiesAHostsStyleAsItself) {
+    HostStyle host;
+    host.setName("Host");
+    ORVENGeogGridStyleCol styles;
+    styles.addStyle(host);
+    styles.addStyle(named("Plain"));
+    const auto isTheHosts = [](const ORVENGeogGridStyleCol& collection) {
+        const Attributes* style = collection.getStyle("Host");
+        return style && dynamic_cast<const HostStyle*>(style) && style->getDigitsLeft(Attributes::TOP) == 3;
+    };
+    EXPECT_TRUE(isTheHosts(styles));
+
+    const ORVENGeogGridStyleCol copied(styles);
+    EXPECT_TRUE(isTheHosts(copied));
+    EXPECT_TRUE(isTheHosts(*styles.newCopy()));
+    ORVENGeogGridStyleCol assigned;
+    assigned.addStyle(named("Old"));
+    assigned = styles;
+    EXPECT_EQ(namesIn(assigned), (std::vector<std::string>{"Host", "Plain"}));
+    EXPECT_TRUE(isTheHosts(assigned));
+    ORVENGeogGridStyleCol added;
+    added.addStyles(styles);
+    EXPECT_TRUE(isTheHosts(added));
+    EXPECT_FALSE(dynamic_cast<const HostStyle*>(added.getStyle("Plain")));
+}
+
 TEST(GridEdgeOrder, StartsEmptyAndCopiesItsSlots) {
     GridEdgeSync order;
     for (long slot = 0; slot < 4; ++slot) {
