@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "orven/grid/grid.h"
@@ -11,6 +12,28 @@ using namespace orven;
 using ORVENCompGeom::ORVENPolygonClipper;
 
 namespace {
+
+/// Two sides of the band that a piece enters and leaves by face opposite ways when the ring runs along them within
+/// this angle of opposite directions; sides next to each other at a corner of a chart lie further from it.
+const double kOpposite = std::cos(toRadians(45.0));
+
+/// The unit direction of the side of `ring` that a piece running along `along` crosses at its end `end`: of the
+/// segments that pass within `tolerance` of that end, the one that it runs across most squarely. None where no segment
+/// passes there.
+std::optional<Vector> crossedSide(const Polyline& ring, Vector end, Vector along, double tolerance) {
+    std::optional<Vector> crossed;
+    double squarest = -1.0;
+    for (size_t i = 1; i < ring.size(); ++i) {
+        const NearestOnLine nearest = nearestOnLine({ring[i - 1], ring[i]}, end);
+        if (nearest.distance >= tolerance) continue;
+        const double squareness = std::abs(along.cross(nearest.direction));
+        if (squareness > squarest) {
+            squarest = squareness;
+            crossed = nearest.direction;
+        }
+    }
+    return crossed;
+}
 
 /// The datum text of the data set's projection, which a grid needs in order to be ticked.
 long projectionDatum(const ORVENSpatialDataSet& dataSet, ORVENUString& datum) {
@@ -107,14 +130,22 @@ long ORVENGeographicGrid::appendTicks(Axis axis, const Attributes& attributes, c
         if (!values.contains(line.value)) continue;
         for (Polyline piece : band.clipPolyLine(line.points)) {
             if (piece.size() < 2) continue;
-            // A piece crosses the band from one edge to the other, but a line that runs along an edge or inside the
-            // band, as near a corner, comes in one piece from where it crosses the band to where it crosses it again:
-            // both its ends lie on the same edge.
-            const auto bothEndsOn = [&](const Polyline& edge) {
-                return nearestOnLine(edge, Vector(piece.front())).distance < tolerance &&
-                       nearestOnLine(edge, Vector(piece.back())).distance < tolerance;
+            // A piece crosses the band from one edge to the other, but a line that runs along a side of the band or
+            // within it comes in one piece from where it crosses the band to where it crosses it again: both its ends
+            // lie on the same edge, on the sides before and after the one that it runs along, which face opposite
+            // ways. A line that cuts across a corner of the band has its ends on one edge too, but on two sides next
+            // to each other, and is ticked once like any other piece.
+            const Vector front(piece.front()), back(piece.back());
+            const double pieceLength = (back - front).length();
+            const auto runsAlong = [&](const Polyline& edge) {
+                const auto isOn = [&](Vector end) { return nearestOnLine(edge, end).distance < tolerance; };
+                if (pieceLength == 0 || !isOn(front) || !isOn(back)) return false;
+                const Vector along = (back - front) / pieceLength;
+                const auto entered = crossedSide(edge, front, along, tolerance);
+                const auto left = crossedSide(edge, back, along, tolerance);
+                return entered && left && entered->dot(*left) < -kOpposite;
             };
-            const bool crossesTwice = bothEndsOn(rings.outer) || bothEndsOn(rings.inner);
+            const bool crossesTwice = runsAlong(rings.outer) || runsAlong(rings.inner);
             for (const bool fromTheEnd : {false, true}) {
                 if (fromTheEnd && !crossesTwice) break;
                 if (fromTheEnd) std::reverse(piece.begin(), piece.end());

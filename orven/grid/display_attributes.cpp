@@ -20,9 +20,7 @@ long ORVENGeographicGridDisplayAttributes::assign(const ORVENDisplayAttributes& 
     const auto* grid = dynamic_cast<const ORVENGeographicGridDisplayAttributes*>(&source);
     if (!grid) return ORVENDisplayAttributes::assign(source);
     if (grid == this) return orven::status::kOk;
-    ORVENGeographicGridDisplayAttributes copy(*grid);
-    if (!copy.borderCoordSys_) copy.borderCoordSys_ = borderCoordSys_;
-    *this = std::move(copy);
+    *this = ORVENGeographicGridDisplayAttributes(*grid);
     return orven::status::kOk;
 }
 
@@ -50,5 +48,5 @@ long ORVENGeographicGridDisplayAttributes::setCoSysStrings(const ORVENCoordSyste
 }
 
 void ORVENGeographicGridDisplayAttributes::setBorderCoordSys(ORVENType<ORVENCoordSystem> system) {
-    borderCoordSys_ = std::move(system);
+    borderCoordSys_.reset(std::move(system));
 }

@@ -31,6 +31,7 @@ public:
         assign(other);
         return *this;
     }
+    /// Keeps the border coordinate system, as `assign` does, when the source has none.
     ORVENGeographicGridDisplayAttributes& operator=(ORVENGeographicGridDisplayAttributes&&) = default;
 
     /// The caller owns the copy.
@@ -180,8 +181,26 @@ private:
     ORVENUString groupName_ = "World Mercator";
     ORVENUString definitionName_ = "World Mercator";
     ORVENUString keyName_ = "WRLDMERC";
-    /// Systems are immutable, so copies may share one.
-    std::shared_ptr<const ORVENCoordSystem> borderCoordSys_;
+    /// The border coordinate system, which assigning from an object without one leaves as it was. Systems are
+    /// immutable, so copies may share one.
+    class KeptSystem {
+    public:
+        KeptSystem() = default;
+        KeptSystem(const KeptSystem&) = default;
+        KeptSystem(KeptSystem&&) = default;
+        KeptSystem& operator=(const KeptSystem& other) { return *this = KeptSystem(other); }
+        KeptSystem& operator=(KeptSystem&& other) {
+            if (other.system_) system_ = std::move(other.system_);
+            return *this;
+        }
+
+        const ORVENCoordSystem* get() const { return system_.get(); }
+        void reset(ORVENType<ORVENCoordSystem> system) { system_ = std::move(system); }
+
+    private:
+        std::shared_ptr<const ORVENCoordSystem> system_;
+    };
+    KeptSystem borderCoordSys_;
     orven::Polyline borderNeatline_;
     double xyRes_ = std::numeric_limits<double>::max();
     double zRes_ = std::numeric_limits<double>::max();

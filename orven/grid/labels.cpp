@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include "orven/grid/grid.h"
@@ -9,17 +10,27 @@ namespace {
 
 using Attributes = ORVENGeographicGridDisplayAttributes;
 
-/// The most digits that a coordinate has before its point, and the most that it has after it, written out exactly.
+/// The most digits that a coordinate has before its point.
 constexpr long kMostWholeDigits = std::numeric_limits<double>::max_exponent10 + 1;
-constexpr long kMostDecimals = std::numeric_limits<double>::digits - std::numeric_limits<double>::min_exponent;
+/// The most significant digits that a coordinate holds: those beyond them carry nothing of its value.
+constexpr long kMostSignificantDigits = std::numeric_limits<double>::max_digits10;
 
-/// The edge's digit counts, held to what a label's number can have however a file sets them.
+/// The decimals of `value` that lie within the digits that it holds.
+long decimalsHeld(double value) {
+    const double magnitude = std::abs(value);
+    if (!std::isfinite(magnitude) || magnitude < 1.0) return kMostSignificantDigits;
+    const auto wholeDigits = static_cast<long>(std::floor(std::log10(magnitude))) + 1;
+    return std::max(0L, kMostSignificantDigits - wholeDigits);
+}
+
+/// The edge's digit counts for one value, held to what its number can have however a file sets them: no more decimals
+/// than the value holds, so that a label costs no more than a coordinate has to show.
 struct DigitCounts {
     long left, right;
 
-    DigitCounts(const Attributes& attributes, Attributes::BORDER_EDGE edge)
+    DigitCounts(const Attributes& attributes, Attributes::BORDER_EDGE edge, double value)
         : left(std::clamp(attributes.getDigitsLeft(edge), 0L, kMostWholeDigits)),
-          right(std::clamp(attributes.getDigitsRight(edge), -kMostWholeDigits, kMostDecimals)) {}
+          right(std::clamp(attributes.getDigitsRight(edge), -kMostWholeDigits, decimalsHeld(value))) {}
 };
 
 /// The label's characters: the sign, if any, then the integer characters, then the fraction with its separator.
@@ -65,14 +76,18 @@ void keepDigits(LabelText& text, const DigitCounts& counts, bool hasSeparators) 
     }
     const long extra = static_cast<long>(text.whole.length()) - kept;
     if (extra > 0) text.whole.remove(0, static_cast<size_t>(extra));
-    if (text.whole.isEmpty() && kept > 0) text.whole = "0";
+    // A value without a digit left reads 0, whatever its sign.
+    if (text.whole.isEmpty() && kept > 0) {
+        text.whole = "0";
+        text.sign.clear();
+    }
 }
 
 }  // namespace
 
 long ORVENGeographicGrid::formatOrvenText(double value, const Attributes& attributes, long edge, double mapScale,
                                           ORVENType<ORVENText>& text) const {
-    const DigitCounts counts(attributes, static_cast<Attributes::BORDER_EDGE>(edge));
+    const DigitCounts counts(attributes, static_cast<Attributes::BORDER_EDGE>(edge), value);
     LabelText parts = writeValue(value, attributes, counts);
     keepDigits(parts, counts, attributes.useThouSep());
 

@@ -1,7 +1,40 @@
 #include "orven/grid/style_collection.h"
 
-long ORVENGeogGridStyleCol::addStyle(const ORVENGeographicGridDisplayAttributes& style) {
-    styles_.put(std::make_unique<ORVENGeographicGridDisplayAttributes>(style));
+namespace {
+
+using Attributes = ORVENGeographicGridDisplayAttributes;
+
+/// A copy of the style as its own class; one of the grid attributes alone where its `newCopy` gives no grid style.
+ORVENType<Attributes> copyOf(const Attributes& style) {
+    ORVENType<ORVENDisplayAttributes> copy(style.newCopy());
+    if (auto* grid = dynamic_cast<Attributes*>(copy.get())) {
+        copy.release();
+        return ORVENType<Attributes>(grid);
+    }
+    return std::make_unique<Attributes>(style);
+}
+
+}  // namespace
+
+ORVENGeogGridStyleCol::ORVENGeogGridStyleCol(const ORVENGeogGridStyleCol& other) : ORVENObject(other) { copy(other); }
+
+ORVENGeogGridStyleCol& ORVENGeogGridStyleCol::operator=(const ORVENGeogGridStyleCol& other) {
+    if (this != &other) {
+        ORVENObject::operator=(other);
+        copy(other);
+    }
+    return *this;
+}
+
+void ORVENGeogGridStyleCol::copy(const ORVENGeogGridStyleCol& other) {
+    orven::OwningList<Attributes> copies;
+    for (const Attributes* style : other.styles_) copies.add(copyOf(*style));
+    styles_.clear();
+    styles_.appendAll(std::move(copies));
+}
+
+long ORVENGeogGridStyleCol::addStyle(const Attributes& style) {
+    styles_.put(copyOf(style));
     return orven::status::kOk;
 }
 

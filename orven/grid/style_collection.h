@@ -9,8 +9,17 @@ class ORVENGeogGridStyleCol : public ORVENObject {
 public:
     using StyleList = ORVENSList<ORVENGeographicGridDisplayAttributes*>;
 
+    ORVENGeogGridStyleCol() = default;
+    /// Copies each style as its own class, through its virtual `newCopy`.
+    ORVENGeogGridStyleCol(const ORVENGeogGridStyleCol& other);
+    ORVENGeogGridStyleCol(ORVENGeogGridStyleCol&&) = default;
+    ORVENGeogGridStyleCol& operator=(const ORVENGeogGridStyleCol& other);
+    ORVENGeogGridStyleCol& operator=(ORVENGeogGridStyleCol&&) = default;
+
     virtual ORVENType<ORVENGeogGridStyleCol> newCopy() const { return std::make_unique<ORVENGeogGridStyleCol>(*this); }
 
+    /// Keeps a copy of the style as its own class, through its virtual `newCopy`, so that a host's style keeps what it
+    /// overrides.
     long addStyle(const ORVENGeographicGridDisplayAttributes& style);
     long addStyles(const ORVENGeogGridStyleCol& other) { return addStyles(other.getStyles()); }
     long addStyles(const StyleList& styles);
@@ -33,6 +42,9 @@ public:
     void clear() { styles_.clear(); }
 
 private:
+    /// Replaces the styles by copies of the other's, in its order.
+    void copy(const ORVENGeogGridStyleCol& other);
+
     orven::KeyedList<ORVENGeographicGridDisplayAttributes, &ORVENGeographicGridDisplayAttributes::getName> styles_;
 };
 

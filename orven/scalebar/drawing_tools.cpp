@@ -7,12 +7,12 @@ using namespace orven::scalebar;
 
 namespace {
 
-/// "0", and as many decimals as the precision: first those that are always written, then those that may be left out.
-ORVENUString patternOf(const ORVENScaleBarSection& section) {
+/// As many decimals as the precision: first those that are always written, then those that may be left out.
+Decimals decimalsOf(const ORVENScaleBarSection& section) {
     const int precision = section.getPrecision();
-    if (precision <= 0) return "0";
+    if (precision <= 0) return {};
     const int kept = std::clamp<int>(section.getTrailingZeros(), 0, precision);
-    return "0." + std::string(static_cast<size_t>(kept), '0') + std::string(static_cast<size_t>(precision - kept), '#');
+    return {static_cast<size_t>(precision), static_cast<size_t>(kept)};
 }
 
 void drawLines(ORVENCanvas& canvas, const ORVENScaleBar::Lines& lines, const ORVENPen& pen) {
@@ -94,9 +94,9 @@ long ORVENScaleBarRegularDrawingTool::displayLabels(const ORVENScaleBarRegular& 
         const ORVENScaleBarSection& section = isMajor ? bar.getMajor() : bar.getMinor();
         const ORVENArray<double>& values = isMajor ? bar.getMajorLabels() : bar.getMinorLabels();
         const Polyline& positions = isMajor ? bar.getMajorLabelsPos() : bar.getMinorLabelsPos();
-        const ORVENUString pattern = patternOf(section);
+        const Decimals decimals = decimalsOf(section);
         for (size_t i = 0; i < values.size() && i < positions.size(); ++i) {
-            const ORVENUString text = sectionLabelText(bar, section, values, i, pattern);
+            const ORVENUString text = sectionLabelText(bar, section, values, i, decimals);
             if (const long result = draw(text, section.getFont(), positions[i], ORVENPointJustLayout::H_CENTRE))
                 return result;
         }

@@ -1,19 +1,76 @@
 #include "orven/scalebar/presentation.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace orven::scalebar {
 namespace {
 
-/// Up to this many fraction digits the addition lies below half the last digit shown.
-constexpr size_t kDecimalsThatHideTheAddition = 3;
+/// A label's value is taken to this many significant digits before it is rounded: beyond them lie only what binary
+/// arithmetic leaves of a decimal spacing.
+constexpr int kSignificantDigits = 12;
 
-/// What the label at `index` shows with `decimals` fraction digits. The addition lifts a value that binary arithmetic
-/// leaves just short of a half of the last digit; where it would show as a digit of its own, a tenth of the last digit
-/// lifts it in its place.
-double shownValue(const ORVENArray<double>& values, size_t index, size_t decimals) {
-    if (index == 0 || decimals <= kDecimalsThatHideTheAddition) return values[index];
-    return values[index] - ORVENScaleBarRegular::kLabelAddition + std::pow(10.0, -static_cast<double>(decimals + 1));
+/// What the label at `index` stands for: the first value of a section as it is, each later one without the addition.
+double trueValue(const ORVENArray<double>& values, size_t index) {
+    return index == 0 ? values[index] : values[index] - ORVENScaleBarRegular::kLabelAddition;
+}
+
+/// A number in decimal: its digits, and how many of them stand before its point.
+struct DecimalDigits {
+    std::string digits;
+    long whole = 1;
+};
+
+/// The first `kSignificantDigits` digits of a finite magnitude, with at least one before the point.
+DecimalDigits significantDigits(double magnitude) {
+    char buffer[32];
+    const auto written =
+        std::to_chars(buffer, std::end(buffer), magnitude, std::chars_format::scientific, kSignificantDigits - 1);
+    // d.ddddddddddde±x, without a terminating null; `from_chars` reads no "+".
+    const std::string_view form(buffer, static_cast<size_t>(written.ptr - buffer));
+    const size_t exponent = form.find('e'), power = exponent + (form[exponent + 1] == '+' ? 2 : 1);
+    DecimalDigits number{form[0] + std::string(form.substr(2, exponent - 2))};
+    std::from_chars(form.data() + power, form.data() + form.size(), number.whole);
+    if (++number.whole < 1) {
+        number.digits.insert(0, static_cast<size_t>(1 - number.whole), '0');
+        number.whole = 1;
+    }
+    return number;
+}
+
+/// Exactly `decimals` digits behind the point, the rest rounded half up.
+void roundHalfUp(DecimalDigits& number, size_t decimals) {
+    std::string& digits = number.digits;
+    const size_t shown = static_cast<size_t>(number.whole) + decimals;
+    if (digits.size() <= shown) {
+        digits.append(shown - digits.size(), '0');
+        return;
+    }
+    const bool isUp = digits[shown] >= '5';
+    digits.resize(shown);
+    if (!isUp) return;
+    size_t at = shown;
+    for (; at > 0 && digits[at - 1] == '9'; --at) digits[at - 1] = '0';
+    if (at > 0) {
+        ++digits[at - 1];
+    } else {
+        digits.insert(0, 1, '1');
+        ++number.whole;
+    }
+}
+
+/// `value` with `decimals` fraction digits, rounded half up in decimal, and without the trailing zeros of the fraction
+/// beyond the first `kept` decimals. Empty for a value that is not finite.
+std::string decimalText(double value, size_t decimals, size_t kept) {
+    if (!std::isfinite(value)) return {};
+    DecimalDigits number = significantDigits(std::abs(value));
+    roundHalfUp(number, decimals);
+    const auto whole = static_cast<size_t>(number.whole);
+    std::string text = number.digits.substr(0, whole), fraction = number.digits.substr(whole);
+    while (fraction.size() > kept && fraction.ends_with('0')) fraction.pop_back();
+    if (value < 0 && number.digits.find_first_not_of('0') != std::string::npos) text.insert(0, 1, '-');
+    return fraction.empty() ? text : text + '.' + fraction;
 }
 
 }  // namespace
@@ -55,11 +112,8 @@ ORVENUString captionText(const ORVENScaleBar& bar, const ORVENScaleBarLabel& cap
 }
 
 ORVENUString sectionLabelText(const ORVENScaleBar& bar, const ORVENScaleBarSection& section,
-                              const ORVENArray<double>& values, size_t index, const ORVENUString& pattern) {
-    const size_t point = pattern.find(".");
-    const size_t decimals = point == ORVENUString::npos ? 0 : pattern.length() - point - 1;
-    ORVENUString text;
-    text.formatPattern(shownValue(values, index, decimals), pattern);
+                              const ORVENArray<double>& values, size_t index, Decimals decimals) {
+    ORVENUString text(decimalText(trueValue(values, index), decimals.shown, decimals.kept));
     if (section.isDecimalToCharFraction()) bar.decimalToCharFraction(text);
     const CGlobalLabelDef symbols = bar.getLocalSettings();
     symbols.replaceAllDecimalPts(text, true);
@@ -73,25 +127,28 @@ ORVENScaleBar::Lines dicingSegments(const ORVENScaleBarRegular& bar, ORVENScaleB
     const ORVENScaleBarSection& section = isMajor ? bar.getMajor() : bar.getMinor();
     const auto pattern = bar.getPattern();
     const ORVENScaleBar::Lines& lines = bar.getHorizontalGeom();
-    if (!section.isDicing() || lines.size() < 2) return {};
+    const ORVENScaleBar::Lines& ticks = isMajor ? bar.getMajorGeom() : bar.getMinorGeom();
+    if (!section.isDicing() || lines.size() < 2 || ticks.empty()) return {};
     if (pattern != ORVENScaleBarRegular::SIMPLE && pattern != ORVENScaleBarRegular::CHECKERED) return {};
 
     const double middle = bar.getOriginPos()[1];
     const double upper = middle + (lines[1][0][1] - middle) / 2, lower = middle - (middle - lines[0][0][1]) / 2;
-    const ORVENScaleBar::Lines& ticks = isMajor ? bar.getMajorGeom() : bar.getMinorGeom();
     const ORVENScaleBar::Lines& minorTicks = bar.getMinorGeom();
     const auto footX = [](const Polyline& tick) { return tick[0][0]; };
 
-    ORVENScaleBar::Lines segments;
+    // Interval i runs from tick i - 1 to tick i. The major section has no tick at the zero: right of the zero its
+    // first interval starts there, and left of it the last one ends there, at the minor section's first tick.
+    const bool isMajorLeft = isMajor && !bar.getMinorPosition() && !minorTicks.empty();
     const size_t count = ticks.size();
-    for (size_t i = isMajor ? 0 : 1; i < count; ++i) {
-        double startX = 0.0;
-        if (i > 0) {
-            startX = footX(ticks[i - 1]);
-        } else {
-            const bool fromZero = bar.getMinorPosition() && !minorTicks.empty();
-            startX = fromZero ? footX(minorTicks.back()) : footX(ticks[0]);
-        }
+    const auto startOf = [&](size_t i) {
+        if (i > 0) return footX(ticks[i - 1]);
+        return isMajor && !minorTicks.empty() ? footX(minorTicks.back()) : footX(ticks[0]);
+    };
+    const auto endOf = [&](size_t i) { return i < count ? footX(ticks[i]) : footX(minorTicks.front()); };
+
+    ORVENScaleBar::Lines segments;
+    const size_t first = isMajorLeft || !isMajor ? 1 : 0, last = isMajorLeft ? count : count - 1;
+    for (size_t i = first; i <= last; ++i) {
         const size_t parity = isMajor ? i : count - i;
         const bool isFavoured = bar.getLeftOfOrigin() == (parity % 2 == 1);
         double y = middle;
@@ -100,7 +157,7 @@ ORVENScaleBar::Lines dicingSegments(const ORVENScaleBarRegular& bar, ORVENScaleB
         } else if (!isFavoured) {
             continue;
         }
-        segments.push_back({{startX, y}, {footX(ticks[i]), y}});
+        segments.push_back({{startOf(i), y}, {endOf(i), y}});
     }
     return segments;
 }

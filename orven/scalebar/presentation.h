@@ -17,11 +17,15 @@ enum class ScaleText { Decimals, Whole };
 /// The caption's text, with " 1:" and the map scale when the bar shows its scale there.
 ORVENUString captionText(const ORVENScaleBar& bar, const ORVENScaleBarLabel& caption, ScaleText form);
 
-/// The text of the label at `index` of a section: its value in `pattern`, rounded as the stored value rounds without
-/// ever showing the addition that it carries, with fraction characters when the section has them, the bar's decimal
+/// How many decimals a section's labels have, and how many of them are written also where they are trailing zeros.
+struct Decimals {
+    size_t shown = 0, kept = 0;
+};
+/// The text of the label at `index` of a section: the value that it stands for, without the addition that it carries,
+/// rounded half up in decimal to its decimals, with fraction characters when the section has them, the bar's decimal
 /// separator and, when the bar appends them, the unit's abbreviation.
 ORVENUString sectionLabelText(const ORVENScaleBar& bar, const ORVENScaleBarSection& section,
-                              const ORVENArray<double>& values, size_t index, const ORVENUString& pattern);
+                              const ORVENArray<double>& values, size_t index, Decimals decimals);
 
 /// Which half of the band a checkered interval of the favoured parity takes: the drawing tool puts it in the upper
 /// half, the hand-outs in the lower.

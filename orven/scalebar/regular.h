@@ -8,8 +8,8 @@
 ///
 /// The bar is centred on its origin and L = `toUser(major length + minor length)` long; its lines lie half the width
 /// below and above the origin. With `minorPosition` the minor section lies left of the zero, else right of it. Label
-/// values grow away from the zero, and every value after the first of its section carries `kLabelAddition`, so that a
-/// label rounds a half of its last digit up; no label shows it.
+/// values grow away from the zero, and every value after the first of its section carries `kLabelAddition`. No label
+/// shows it: a label is the value that it stands for, rounded half up in decimal.
 ///
 /// The bar works out its whole geometry when it is made, and again after each setter that changes it. With a Mercator
 /// projection it is true at its scaling latitude: `toUser` multiplies every length by the scale factor there.

@@ -151,6 +151,22 @@ TEST_F(GridStyleFile, KeepsItsStylesThroughASave) {
     EXPECT_EQ(runsOf(b, Attributes::TOP), (Runs{{18, 19}}));
 }
 
+TEST_F(GridStyleFile, SavesWhatAHostsOwnStyleSays) {
+    // The host's style writes its labels with three digits before the point, whatever it holds.
+    class HostStyle : public Attributes {
+    public:
+        long getDigitsLeft(BORDER_EDGE) const override { return 3; }
+        ORVENDisplayAttributes* newCopy() const override { return new HostStyle(*this); }
+    } host;
+    host.setName("Host");
+    ORVENGeogGridFactory written;
+    written.addStyle(host);
+    ASSERT_EQ(written.save(folder.path("host.grd")), 0);
+    ASSERT_EQ(file.open(folder.path("host.grd"), isReadOnly), 0);
+    ASSERT_TRUE(file.getStyles().getStyle("Host"));
+    for (const auto edge : Attributes::kEdges) EXPECT_EQ(file.getStyles().getStyle("Host")->getDigitsLeft(edge), 3);
+}
+
 TEST_F(GridStyleFile, GivesAStyleWithoutAUnitTheDefaultScalerBack) {
     Attributes style = fullStyle("A", 1000);
     style.setUnitScaler(ORVENUnitScaler());

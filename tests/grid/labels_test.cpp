@@ -52,16 +52,28 @@ INSTANTIATE_TEST_SUITE_P(
         OneLabel{5123456, 7, -3, false, ".", ",", "5123"}, OneLabel{5123456, 5, 0, true, ".", " ", "23 456"},
         // Rounded as a whole, these would not come out a unit wrong.
         OneLabel{1234567.75, 7, 0, false, ".", ",", "1234568"}, OneLabel{999.9996, 7, 3, false, ".", ",", "1000.000"},
+        // The minus sign is no digit: it stays however many digits are dropped.
         OneLabel{-1234.5, 7, 1, false, ".", ",", "-1234.5"}, OneLabel{-5123456, 5, 0, false, ".", ",", "-23456"},
+        OneLabel{-1234567, 7, 0, false, ".", ",", "-1234567"}, OneLabel{-1234567, 7, 0, true, ".", ",", "-1,234,567"},
         // The counts reach as far as a label's number can.
         OneLabel{1234567890, 10, 0, false, ".", ",", "1234567890"},
         OneLabel{1234567890, 10, 0, true, ".", ",", "1,234,567,890"},
         OneLabel{1234.5, 7, 12, false, ".", ",", "1234.500000000000"}, OneLabel{5123456, 2, -3, false, ".", ",", "23"},
-        // Below a thousand there are no thousands.
-        OneLabel{999, 3, -3, false, ".", ",", "0"},
+        // Below a thousand there are no thousands, and no sign either.
+        OneLabel{999, 3, -3, false, ".", ",", "0"}, OneLabel{-999, 3, -3, false, ".", ",", "0"},
+        OneLabel{-999, 7, -4, false, ".", ",", "0"}, OneLabel{-1000, 7, -3, false, ".", ",", "-1"},
+        OneLabel{-1999, 7, -3, false, ".", ",", "-1"},
+        // A label holds no more than the 17 significant digits of a double; the fraction of 1500.1 reads
+        // 0.099999999999909050529822707176... in binary.
+        OneLabel{1500.1, 7, 13, false, ".", ",", "1500.0999999999999"},
+        OneLabel{1500.1, 7, 30, false, ".", ",", "1500.0999999999999"},
+        OneLabel{999.5, 7, 14, false, ".", ",", "999.50000000000000"},
+        OneLabel{1000.5, 7, 14, false, ".", ",", "1000.5000000000000"},
+        OneLabel{0.5, 7, 1074, false, ".", ",", "0.50000000000000000"},
+        OneLabel{1234567890, 10, 1074, false, ".", ",", "1234567890.0000000"},
         // Counts from a file that are far out stay within what a number can hold.
         OneLabel{1234.25, 4000000000, 0, false, ".", ",", "1234"},
-        OneLabel{1234.5, 7, 4000000000, false, ".", ",", "1234.5" + std::string(1073, '0')},
+        OneLabel{1234.5, 7, 4000000000, false, ".", ",", "1234.5000000000000"},
         OneLabel{1234.5, -7, 2, false, ".", ",", ".50"}));
 
 TEST(GridLabels, GoToTheTopRightBottomAndLeftListsOfTheirEdges) {

@@ -206,6 +206,68 @@ TEST(GridTicks, StandAtBothEndsOfALineThatRunsAlongOrWithinTheirBand) {
     }
 }
 
+TEST(GridTicks, GiveALineThatCutsACornerOfTheBandOneTickFromWhereItEntersIt) {
+    // A square turned through 45 degrees, |x| + |y| <= 1000, with its band from 50 to 250 units inside it: the band's
+    // outer edge is |x| + |y| = 1000 - 50 sqrt 2, its inner edge |x| + |y| = 1000 - 250 sqrt 2, some 646. The lines at
+    // 700, 800 and 900 on either side of the centre, of either kind, cut a corner of the band without reaching its
+    // inner edge, and each gets one tick, up or to the right from where it enters the band. The thirteen lines from
+    // -600 to 600 of either kind cross the band twice, and get a tick at each crossing.
+    GridSheet sheet({{0, -1000}, {-1000, 0}, {0, 1000}, {1000, 0}, {0, -1000}}, 100);
+    sheet.style.setTickOffset(1);
+    sheet.style.setTickLen(4);
+    sheet.style.setTickInside(true);
+    const auto ticks = sheet.ticks();
+    EXPECT_EQ(ticks.size(), 2 * 26 + 12u);
+    const double outer = 1000 - 50 * std::sqrt(2.0);
+    for (const double across : {-900.0, -800.0, -700.0, 700.0, 800.0, 900.0}) {
+        for (const bool isVertical : {true, false}) {
+            std::vector<Polyline> onTheLine;
+            std::copy_if(ticks.begin(), ticks.end(), std::back_inserter(onTheLine), [&](const Polyline& tick) {
+                return std::abs(tick[0][isVertical ? 0 : 1] - across) < 1e-6 &&
+                       std::abs(tick[1][isVertical ? 0 : 1] - across) < 1e-6;
+            });
+            const double entry = -(outer - std::abs(across));
+            const Polyline expected = isVertical ? Polyline{{across, entry}, {across, entry + 200}}
+                                                 : Polyline{{entry, across}, {entry + 200, across}};
+            ASSERT_EQ(onTheLine.size(), 1u) << across << (isVertical ? " upright" : " across");
+            EXPECT_TRUE(isNear(onTheLine.front(), expected, 1e-3)) << across << (isVertical ? " upright" : " across");
+        }
+    }
+}
+
+TEST(GridTicks, TellALineAlongASideFromOneAcrossACornerHoweverNearlyItFollowsTheSide) {
+    // A square of 1000 turned 3 degrees clockwise, its lower left corner at (-5, 0), with its band from 0 to 200 units
+    // inside it. The line at x = 0 enters the band through the bottom side and leaves it through the left one some
+    // 95 units higher, never reaching the band's inner edge: it cuts the corner, and gets one tick. The line at
+    // x = 100 runs within the band from the bottom side to the top one, and gets a tick at each.
+    const double a = toRadians(3.0), c = std::cos(a), s = std::sin(a);
+    const Vector corner{-5, 0}, right{c, -s}, up{s, c};
+    const auto at = [&](double x, double y) { return (corner + right * x + up * y).toPoint(); };
+    GridSheet sheet({at(0, 0), at(0, 1000), at(1000, 1000), at(1000, 0), at(0, 0)}, 100);
+    sheet.style.setTickOffset(0);
+    sheet.style.setTickLen(4);
+    sheet.style.setTickInside(true);
+    const auto ticks = sheet.ticks();
+    const auto onTheLine = [&](double x) {
+        std::vector<Polyline> found;
+        std::copy_if(ticks.begin(), ticks.end(), std::back_inserter(found), [&](const Polyline& tick) {
+            return std::abs(tick[0][0] - x) < 1e-6 && std::abs(tick[1][0] - x) < 1e-6;
+        });
+        return found;
+    };
+    // Where the vertical line at x meets the bottom side and the top one.
+    const auto bottomAt = [&](double x) { return -(x - corner.x) * std::tan(a); };
+    const auto topAt = [&](double x) { return at(0, 1000)[1] - (x - at(0, 1000)[0]) * std::tan(a); };
+
+    const auto cutting = onTheLine(0);
+    ASSERT_EQ(cutting.size(), 1u);
+    EXPECT_TRUE(isNear(cutting.front(), {{0, bottomAt(0)}, {0, bottomAt(0) + 200}}, 1e-6));
+    const auto along = onTheLine(100);
+    ASSERT_EQ(along.size(), 2u);
+    EXPECT_TRUE(isNear(along[0], {{100, bottomAt(100)}, {100, bottomAt(100) + 200}}, 1e-6));
+    EXPECT_TRUE(isNear(along[1], {{100, topAt(100)}, {100, topAt(100) - 200}}, 1e-6));
+}
+
 TEST(GridFeature, HandsOutLinesOnlyWithoutCrossTicksAndMarksOnlyWithThem) {
     GridSheet sheet(rectangle(-250, -250, 1250, 1250), 500);
     sheet.style.setLineWeight(0.25);

@@ -46,8 +46,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Insertion{{{18, 19}}, {12, 2}, {{10, 11}, {12, 2}, {18, 6}}},
                     Insertion{{{8, 9}, {9, 1}, {12, 3}, {18, 6}}, {15, 5}, {{8, 9}, {9, 1}, {10, 1}, {15, 5}, {18, 3}}},
                     Insertion{{{8, 9}, {9, 1}, {12, 3}, {18, 6}}, {15, 6}, {{8, 9}, {9, 1}, {15, 6}, {18, 3}}},
-                    Insertion{{{8, 9}}, {0, 0}, {{8, 9}}}, Insertion{{{8, 9}}, {12, 2}, {{8, 9}, {12, 2}}},
-                    Insertion{{}, {12, 2}, {{12, 2}}},
+                    // The first run above the new one only loses what the new one covers: positions that no run
+                    // held before stay without one.
+                    Insertion{{{5, 2}, {18, 3}}, {12, 9}, {{12, 9}, {18, 3}}},
+                    Insertion{{{5, 2}, {18, 8}}, {12, 9}, {{12, 9}, {18, 6}}}, Insertion{{{8, 9}}, {0, 0}, {{8, 9}}},
+                    Insertion{{{8, 9}}, {12, 2}, {{8, 9}, {12, 2}}}, Insertion{{}, {12, 2}, {{12, 2}}},
                     // Runs from a file that reach outside the positions keep those that exist.
                     Insertion{{{18, 19}}, {40, 100}, {{18, 19}}}, Insertion{{{18, 19}}, {-1, 5}, {{18, 19}}},
                     Insertion{{{18, 19}}, {3, 4000000000}, {{3, 4}, {18, 15}}},
@@ -155,6 +158,23 @@ TEST(GridAttributes, CopyEveryValueAndKeepTheirBorderSystemWhenTheSourceHasNone)
     source.setBorderCoordSys(std::make_unique<ORVENCoordSystem>(test::systemOf(test::transverseMercator(3))));
     target = source;
     EXPECT_EQ(target.getBorderCoordSys()->getProjection()->getProjType(), ORVENProjectionKinds::TRANSVERSE_MERCATOR);
+
+    // Moved from, the same.
+    const auto made = [] {
+        Attributes style;
+        style.setName("Made");
+        return style;
+    };
+    target = made();
+    EXPECT_EQ(target.getName(), "Made");
+    ASSERT_TRUE(target.getBorderCoordSys()) << "a source without a system keeps the target's";
+    EXPECT_EQ(target.getBorderCoordSys()->getProjection()->getProjType(), ORVENProjectionKinds::TRANSVERSE_MERCATOR);
+    Attributes withMercator;
+    withMercator.setBorderCoordSys(std::make_unique<ORVENCoordSystem>(test::systemOf(test::mercator())));
+    target = std::move(withMercator);
+    EXPECT_EQ(target.getBorderCoordSys()->getProjection()->getProjType(), ORVENProjectionKinds::MERCATOR);
+    const Attributes copiedTarget = target;
+    EXPECT_TRUE(copiedTarget.getBorderCoordSys());
 }
 
 TEST(GridAttributes, RoundToMultiplesOnBothSidesOfZero) {
@@ -229,6 +249,39 @@ TEST(GridStyleCollection, ListsTheNamesOfTheStylesThatSuitAChart) {
     EXPECT_EQ(*names.items().back(), "Any");
     OwningList<Attributes> copies;
     EXPECT_EQ(styles.getStyleList(copies.items()), 2);
+}
+
+/// A host's own style, which writes its labels with three digits before the point whatever it holds.
+class HostStyle : public Attributes {
+public:
+    long getDigitsLeft(BORDER_EDGE) const override { return 3; }
+    ORVENDisplayAttributes* newCopy() const override { return new HostStyle(*this); }
+};
+
+TEST(GridStyleCollection, KeepsAndCopiesAHostsStyleAsItself) {
+    HostStyle host;
+    host.setName("Host");
+    ORVENGeogGridStyleCol styles;
+    styles.addStyle(host);
+    styles.addStyle(named("Plain"));
+    const auto isTheHosts = [](const ORVENGeogGridStyleCol& collection) {
+        const Attributes* style = collection.getStyle("Host");
+        return style && dynamic_cast<const HostStyle*>(style) && style->getDigitsLeft(Attributes::TOP) == 3;
+    };
+    EXPECT_TRUE(isTheHosts(styles));
+
+    const ORVENGeogGridStyleCol copied(styles);
+    EXPECT_TRUE(isTheHosts(copied));
+    EXPECT_TRUE(isTheHosts(*styles.newCopy()));
+    ORVENGeogGridStyleCol assigned;
+    assigned.addStyle(named("Old"));
+    assigned = styles;
+    EXPECT_EQ(namesIn(assigned), (std::vector<std::string>{"Host", "Plain"}));
+    EXPECT_TRUE(isTheHosts(assigned));
+    ORVENGeogGridStyleCol added;
+    added.addStyles(styles);
+    EXPECT_TRUE(isTheHosts(added));
+    EXPECT_FALSE(dynamic_cast<const HostStyle*>(added.getStyle("Plain")));
 }
 
 TEST(GridEdgeOrder, StartsEmptyAndCopiesItsSlots) {

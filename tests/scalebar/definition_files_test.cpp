@@ -212,6 +212,16 @@ TEST_F(ScaleBarFiles, LegacyReaderRecordsWhyItStopped) {
         {"\n# the end\n", 0, 1},
         {"\n# the end", 0, 1},
         {"\n\n# one\n  \n# two | with a bar\n\n", 0, 1},
+        // Lines that hold no key begin no definition.
+        {"\n|", 0, 1},
+        {"\n|\n\n  |\n", 0, 1},
+        {"\n  # indented", 0, 1},
+        {"\n\tEOF\n", 0, 1},
+        {"\nEOF", 0, 1},
+        {"\n|\nKEY|Second\nTYPE|SLIDING\n|\n|", 0, 2},
+        {"\nEOF\nKEY|Second\nTYPE|SLIDING\n|", 0, 2},
+        {"\nKEY|Second", status::kDefinitionCutOff, 1},
+        {"\n EOF|", status::kDefinitionCutOff, 1},
         {"\nKEY|Second\nWIDTH|", status::kDefinitionCutOff, 1},
         {"\nKEY|" + std::string(79, 'k') + "\n|", status::kDefinitionCutOff, 1},
         {"\nKEY|Second\n<MINORSCALEBARDEFSTART>|\nODD|1\n<ENDDEFINITION>|\n|", status::kDefinitionCutOff, 1},
@@ -224,6 +234,10 @@ TEST_F(ScaleBarFiles, LegacyReaderRecordsWhyItStopped) {
         const auto read = readLegacy(first + tail);
         EXPECT_EQ(read.getStatus(), status) << tail;
         EXPECT_EQ(keysOf(read).size(), kept) << tail;
+    }
+    for (const char* strayBars : {"\n|", "\n|\nKEY|Second\nTYPE|SLIDING\n|\n|"}) {
+        EXPECT_EQ(readLegacy(first + strayBars).writeScaleBarDefinitionFile(folder.path("saved.ssd").c_str()), 0)
+            << strayBars;
     }
     const auto taken = readXml(first + "\n# the end\n");
     EXPECT_EQ(taken.getStatus(), 0);

@@ -1,5 +1,6 @@
 #include "orven/scalebar/drawing_tools.h"
 #include "tests/scalebar/bars.h"
+#include "tests/support/files.h"
 #include "tests/support/recording_canvas.h"
 
 using namespace orven;
@@ -106,37 +107,112 @@ TEST_F(ScaleBarDrawing, WritesLabelsInTheSectionsPatternWithTheBarsSymbols) {
     }
 }
 
-TEST_F(ScaleBarDrawing, RoundsEachLabelAsItsValueDoesAndNeverShowsWhatTheValueCarries) {
-    // The minor section lies left of the zero; its labels count up from 0 at the spacing, and every one after the
-    // first carries 0.0001, which lifts a value that falls just short of a half.
+/// The texts of a section's labels as the tool draws them and as the bar hands them out.
+struct SectionTexts {
+    std::vector<std::string> drawn, handedOut;
+    friend bool operator==(const SectionTexts&, const SectionTexts&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const SectionTexts& texts) {
+    for (const auto* list : {&texts.drawn, &texts.handedOut}) {
+        for (const std::string& text : *list) out << '"' << text << "\" ";
+        out << "| ";
+    }
+    return out;
+}
+
+TEST_F(ScaleBarDrawing, WritesEachLabelsTrueValueRoundedHalfUpInDecimal) {
+    // The minor section lies left of the zero and the major one right of it. Each value after the first of its
+    // section carries 0.0001, which no label shows and which moves no rounding; the first value of the major section
+    // is its spacing. Half of the last digit shown rounds up, though the double of 0.15 or 0.0075 lies just below it.
     const struct {
         const char* unit;
+        ORVENScaleBarSection::SectionType type;
         double length, spacing;
         short precision, trailingZeros;
-        std::vector<std::string> drawn, handedOut;
+        SectionTexts texts;
     } cases[] = {
-        {"nm", 0.5, 0.125, 2, 2, {"0.00", "0.13", "0.25", "0.38", "0.50"}, {"0", "0.125", "0.25", "0.375", "0.5"}},
-        {"m", 0.45, 0.15, 1, 0, {"0", "0.2", "0.3", "0.5"}, {"0", "0.15", "0.3", "0.45"}},
-        {"km", 0.0075, 0.0025, 3, 0, {"0", "0.003", "0.005", "0.008"}, {"0", "0.003", "0.005", "0.008"}},
-        {"km", 3, 1, 4, 0, {"0", "1", "2", "3"}, {"0", "1", "2", "3"}},
-        {"km", 3, 1, 5, 5, {"0.00000", "1.00000", "2.00000", "3.00000"}, {"0", "1", "2", "3"}},
-        {"km", 0.0015, 0.0005, 4, 4, {"0.0000", "0.0005", "0.0010", "0.0015"}, {"0", "0.001", "0.001", "0.002"}},
+        {"nm",
+         ORVENScaleBarSection::MINOR,
+         0.5,
+         0.125,
+         2,
+         2,
+         {{"0.00", "0.13", "0.25", "0.38", "0.50"}, {"0", "0.125", "0.25", "0.375", "0.5"}}},
+        {"m",
+         ORVENScaleBarSection::MINOR,
+         0.45,
+         0.15,
+         1,
+         0,
+         {{"0", "0.2", "0.3", "0.5"}, {"0", "0.15", "0.3", "0.45"}}},
+        {"km",
+         ORVENScaleBarSection::MINOR,
+         0.0021,
+         0.0007,
+         3,
+         3,
+         {{"0.000", "0.001", "0.001", "0.002"}, {"0", "0.001", "0.001", "0.002"}}},
+        {"km",
+         ORVENScaleBarSection::MINOR,
+         3,
+         1,
+         5,
+         5,
+         {{"0.00000", "1.00000", "2.00000", "3.00000"}, {"0", "1", "2", "3"}}},
+        // The first digit that is not shown is a 4 or a 5, at two to five decimals.
+        {"km", ORVENScaleBarSection::MINOR, 0.11495, 0.11495, 2, 2, {{"0.00", "0.11"}, {"0", "0.115"}}},
+        {"km", ORVENScaleBarSection::MINOR, 0.145, 0.145, 2, 2, {{"0.00", "0.15"}, {"0", "0.145"}}},
+        {"km", ORVENScaleBarSection::MINOR, 0.0014, 0.0014, 3, 3, {{"0.000", "0.001"}, {"0", "0.001"}}},
+        {"km", ORVENScaleBarSection::MINOR, 0.0015, 0.0015, 3, 3, {{"0.000", "0.002"}, {"0", "0.002"}}},
+        {"km", ORVENScaleBarSection::MINOR, 0.00045, 0.00045, 3, 0, {{"0", "0"}, {"0", "0"}}},
+        {"km", ORVENScaleBarSection::MINOR, 0.0054, 0.0054, 3, 3, {{"0.000", "0.005"}, {"0", "0.005"}}},
+        {"km", ORVENScaleBarSection::MINOR, 0.00024, 0.00024, 4, 4, {{"0.0000", "0.0002"}, {"0", "0"}}},
+        {"km", ORVENScaleBarSection::MINOR, 0.00025, 0.00025, 4, 4, {{"0.0000", "0.0003"}, {"0", "0"}}},
+        {"km", ORVENScaleBarSection::MINOR, 0.00144, 0.00144, 4, 4, {{"0.0000", "0.0014"}, {"0", "0.001"}}},
+        {"km", ORVENScaleBarSection::MINOR, 0.00154, 0.00154, 4, 4, {{"0.0000", "0.0015"}, {"0", "0.002"}}},
+        {"km", ORVENScaleBarSection::MINOR, 0.000014, 0.000014, 5, 5, {{"0.00000", "0.00001"}, {"0", "0"}}},
+        {"km", ORVENScaleBarSection::MINOR, 0.000015, 0.000015, 5, 5, {{"0.00000", "0.00002"}, {"0", "0"}}},
+        // The first label of a section carries nothing, and rounds the same way.
+        {"km", ORVENScaleBarSection::MAJOR, 0.3, 0.15, 1, 1, {{"0.2", "0.3"}, {"0.15", "0.3"}}},
+        {"km", ORVENScaleBarSection::MAJOR, 0.015, 0.0075, 3, 0, {{"0.008", "0.015"}, {"0.008", "0.015"}}},
+        {"km", ORVENScaleBarSection::MAJOR, 0.0149, 0.00745, 3, 0, {{"0.007", "0.015"}, {"0.007", "0.015"}}},
+        {"km", ORVENScaleBarSection::MAJOR, 1.999, 0.9995, 3, 3, {{"1.000", "1.999"}, {"1", "1.999"}}},
     };
-    for (const auto& [unit, length, spacing, precision, trailingZeros, drawnTexts, handedOutTexts] : cases) {
-        settings.units = unitsIn(unit);
-        settings.minor = section(ORVENScaleBarSection::MINOR, length, spacing, spacing);
-        settings.minor.setPrecision(precision);
-        settings.minor.setTrailingZeros(trailingZeros);
-        const auto bar = settings.create(chart.map);
-        const std::vector<std::string> written = drawn(*bar).texts();
-        ASSERT_GE(written.size(), drawnTexts.size());
-        EXPECT_EQ(std::vector(written.end() - static_cast<long>(drawnTexts.size()), written.end()), drawnTexts)
-            << unit << " " << spacing;
-        ORVENSList<ORVENType<ORVENName>> labels;
-        ASSERT_EQ(bar->getLabelsMinor(labels), 0);
-        std::vector<std::string> handedOut;
-        for (const auto& label : labels) handedOut.push_back(label->getText().getString().utf8());
-        EXPECT_EQ(handedOut, handedOutTexts) << unit << " " << spacing;
+    for (const bool withDecimalComma : {false, true}) {
+        std::optional<DecimalCommaLocale> locale;
+        if (withDecimalComma) locale.emplace();
+        settings.symbols = CGlobalLabelDef();
+        for (const auto& [unit, type, length, spacing, precision, trailingZeros, texts] : cases) {
+            const bool isMajor = type == ORVENScaleBarSection::MAJOR;
+            settings.units = unitsIn(unit);
+            settings.major =
+                isMajor ? section(type, length, spacing, spacing) : section(ORVENScaleBarSection::MAJOR, 5, 1, 5);
+            settings.minor =
+                isMajor ? section(ORVENScaleBarSection::MINOR, 1, 0.1, 1) : section(type, length, spacing, spacing);
+            ORVENScaleBarSection& tested = isMajor ? settings.major : settings.minor;
+            tested.setPrecision(precision);
+            tested.setTrailingZeros(trailingZeros);
+            const auto bar = settings.create(chart.map);
+            const std::vector<std::string> written = drawn(*bar).texts();
+            // The minor labels come last, and the major ones before them.
+            const auto minors = static_cast<long>(bar->getMinorLabels().size());
+            const auto majors = static_cast<long>(bar->getMajorLabels().size());
+            SectionTexts found;
+            found.drawn = isMajor ? std::vector(written.end() - minors - majors, written.end() - minors)
+                                  : std::vector(written.end() - minors, written.end());
+            ORVENSList<ORVENType<ORVENName>> labels;
+            ASSERT_EQ(isMajor ? bar->getLabelsMajor(labels) : bar->getLabelsMinor(labels), 0);
+            for (const auto& label : labels) found.handedOut.push_back(label->getText().getString().utf8());
+            SectionTexts expected = texts;
+            if (withDecimalComma) {
+                for (auto* list : {&expected.drawn, &expected.handedOut}) {
+                    for (std::string& text : *list) std::replace(text.begin(), text.end(), '.', ',');
+                }
+            }
+            EXPECT_EQ(found, expected) << unit << " " << spacing << " at " << precision
+                                       << (withDecimalComma ? " with a decimal comma" : "");
+        }
     }
 }
 
@@ -219,6 +295,42 @@ TEST_F(ScaleBarDrawing, DicesEveryOtherIntervalFromItsPhase) {
     bar->setMajor(settings.major);
     bar->setPattern(ORVENScaleBarRegular::NONE);
     EXPECT_TRUE(dicingOf(drawn(*bar)).empty());
+}
+
+TEST_F(ScaleBarDrawing, FillsAChequeredBarFromEndToEndWhereverTheMajorSectionLies) {
+    settings.pattern = ORVENScaleBarRegular::CHECKERED;
+    const double upper = chart.mm() / 2;
+    for (const bool minorPosition : {true, false}) {
+        settings.minorPosition = minorPosition;
+        const auto bar = settings.create(chart.map);
+        ORVENScaleBarRegular::LineGeometries handedOut;
+        ORVENPen pen;
+        ASSERT_EQ(bar->getMajorDicingGeom(handedOut, pen), 0);
+        ASSERT_EQ(bar->getMinorDicingGeom(handedOut, pen), 0);
+        std::vector<std::array<double, 3>> drawnSegments = dicingOf(drawn(*bar)), handedOutSegments;
+        for (const auto& line : handedOut) {
+            const Polyline points = line->getPoints();
+            handedOutSegments.push_back({points[0][0], points[1][0], points[0][1]});
+        }
+        // Five major intervals of 1000 and ten minor ones of 100 fill the bar from -3000 to 3000, each beside the
+        // next in the other half; the hand-outs have the other phase.
+        for (auto* segments : {&drawnSegments, &handedOutSegments}) {
+            ASSERT_EQ(segments->size(), 15U) << minorPosition;
+            std::sort(segments->begin(), segments->end());
+            EXPECT_EQ(segments->front()[0], -3000) << minorPosition;
+            EXPECT_EQ(segments->back()[1], 3000) << minorPosition;
+            for (size_t i = 1; i < segments->size(); ++i) {
+                EXPECT_NEAR((*segments)[i][0], (*segments)[i - 1][1], 1e-9) << minorPosition << " " << i;
+                EXPECT_EQ((*segments)[i][2], -(*segments)[i - 1][2]) << minorPosition << " " << i;
+            }
+        }
+        for (size_t i = 0; i < 15; ++i) EXPECT_EQ(handedOutSegments[i][2], -drawnSegments[i][2]) << i;
+        // Beside the zero the major interval is the first, of parity 0 and drawn in the upper half, or, on the left,
+        // the fifth, of parity 5 and drawn in the lower half.
+        const auto& besideTheZero = minorPosition ? drawnSegments[10] : drawnSegments[4];
+        EXPECT_EQ(besideTheZero[0], minorPosition ? -2000 : 1000);
+        EXPECT_EQ(besideTheZero[2], minorPosition ? upper : -upper);
+    }
 }
 
 TEST_F(ScaleBarDrawing, HandsOutUnitLabelsOnlyWhenTheyAreEnabled) {

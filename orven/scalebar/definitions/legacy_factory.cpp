@@ -37,7 +37,7 @@ long ORVENScaleBarDefinitionFactory::read(const ORVENUString& path, bool& isRead
     OwningList<ScaleBarDefinition> records;
     ScaleBarDefinition record;
     long result = status::kOk;
-    while (!result && ScaleBarDefinition::hasDefinitionAhead(in)) {
+    while (!result && ScaleBarDefinition::passToNextDefinition(in)) {
         result = record.readDefinition(in);
         if (!result) records.add(std::make_unique<ScaleBarDefinition>(record));
     }

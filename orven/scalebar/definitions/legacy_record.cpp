@@ -374,14 +374,23 @@ long ScaleBarDefinition::readDefinition(LegacyText& in) {
     return in.isGood() ? status::kOk : status::kDefinitionCutOff;
 }
 
-bool ScaleBarDefinition::hasDefinitionAhead(const LegacyText& in) {
-    std::string_view rest = in.rest();
-    for (bool isCurrentLine = true; !rest.empty(); isCurrentLine = false) {
-        const size_t lineEnd = std::min(rest.find('\n'), rest.size());
-        const std::string_view line = rest.substr(0, lineEnd);
-        const bool isBlank = line.find_first_not_of(" \t\r\v\f") == std::string_view::npos;
-        if (!isCurrentLine && !isBlank && !line.starts_with('#')) return true;
-        rest.remove_prefix(std::min(lineEnd + 1, rest.size()));
+bool ScaleBarDefinition::passToNextDefinition(LegacyText& in) {
+    // The rest of the current line, then every line that holds no key: blank lines, comments, and any other line that
+    // holds no text before a "|", such as a "|" on its own.
+    const std::string_view rest = in.rest();
+    size_t lineEnd = std::min(rest.find('\n'), rest.size());
+    while (lineEnd < rest.size()) {
+        const size_t start = lineEnd + 1;
+        lineEnd = std::min(rest.find('\n', start), rest.size());
+        const std::string_view line = rest.substr(start, lineEnd - start);
+        const size_t first = line.find_first_not_of(" \t\r\v\f");
+        const size_t bar = line.find('|');
+        const bool isComment = first != std::string_view::npos && line[first] == '#';
+        if (!isComment && bar != std::string_view::npos && first < bar) {
+            // The definition begins on the next line, where reading it does.
+            in.skip(start - 1);
+            return true;
+        }
     }
     return false;
 }

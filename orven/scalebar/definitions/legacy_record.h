@@ -59,8 +59,9 @@ private:
     /// values of the one before. A bad word gives its status; a definition that ends early gives
     /// `kDefinitionCutOff`.
     long readDefinition(orven::LegacyText& in);
-    /// Whether anything but the rest of the current line, comment lines and blank lines is left for a definition.
-    static bool hasDefinitionAhead(const orven::LegacyText& in);
+    /// Whether a definition lies ahead, behind the rest of the current line and any lines that hold no key; if so,
+    /// passes over those lines up to the line end before it.
+    static bool passToNextDefinition(orven::LegacyText& in);
     /// Appends the definition; a text that the file can't hold gives `kValueDoesNotFit`, a type that is neither
     /// regular nor sliding `kNotRegularOrSliding`.
     long writeDefinition(std::string& out) const;

@@ -6,7 +6,7 @@ using namespace orven::scalebar;
 namespace {
 
 /// Hand-outs write every value with up to three decimals.
-const ORVENUString kHandOutPattern = "0.###";
+constexpr Decimals kHandOutDecimals{.shown = 3, .kept = 0};
 
 ORVENType<ORVENName> labelAt(const ORVENScaleBar& bar, const ORVENUString& text, const ORVENFont2& font,
                              const Point& position, ORVENPointJustLayout::H_Placement placement) {
@@ -99,8 +99,8 @@ long ORVENScaleBarRegular::getUnitLabels(ORVENSList<ORVENType<ORVENName>>& label
 long ORVENScaleBarRegular::labelsOf(const ORVENScaleBarSection& section, const ORVENArray<double>& values,
                                     const Polyline& positions, ORVENSList<ORVENType<ORVENName>>& labels) const {
     for (size_t i = 0; i < values.size() && i < positions.size(); ++i) {
-        labels.push_back(labelAt(*this, sectionLabelText(*this, section, values, i, kHandOutPattern), section.getFont(),
-                                 positions[i], ORVENPointJustLayout::H_CENTRE));
+        labels.push_back(labelAt(*this, sectionLabelText(*this, section, values, i, kHandOutDecimals),
+                                 section.getFont(), positions[i], ORVENPointJustLayout::H_CENTRE));
     }
     return status::kOk;
 }
