@@ -1,3 +1,5 @@
+#include <chrono>
+#include <limits>
 #include <sstream>
 
 #include "orven/model/stylers/arctic_styler.h"
@@ -642,17 +644,40 @@ protected:
     ORVENUString log;
 };
 
-TEST_F(StandardChecks, FindADivisorOfTheIntervalNearTheValue) {
-    const std::array<long, 3> cases[] = {{7, 10, 2},
-                                         {3, 10, 5},
-                                         {45, 60, 15},
-                                         {30, 60, 30},
-                                         {70, 60, 1},
-                                         {0, 60, 1},
-                                         // No divisor below lies in step with the value: the largest divisor below.
-                                         {11, 16, 8}};
+TEST_F(StandardChecks, FindADivisorOfTheIntervalNearTheValueAtOnce) {
+    constexpr long kLargest = std::numeric_limits<long>::max();  // 7 * 7 * 73 * 127 * 337 * 92737 * 649657
+    const std::array<long, 3> cases[] = {
+        {7, 10, 2},
+        {3, 10, 5},
+        {45, 60, 15},
+        {30, 60, 30},
+        {70, 60, 1},
+        {0, 60, 1},
+        {-1, 60, 1},
+        {61, 60, 1},
+        {60, 60, 60},
+        // No divisor below lies in step with the value, where the steps down would end below 1: the largest divisor
+        // below stands in. So also where a divisor in step lies above, but further up than the walk down went.
+        {11, 16, 8},
+        {59, 60, 30},
+        {80, 100, 50},
+        {7, 76, 4},
+        {kLargest - 1, kLargest, kLargest / 7},
+        {kLargest - 2, kLargest, kLargest / 7},
+        {4'000'000'000'000'000'000, kLargest, kLargest / 7},
+        {1'000'000'000'000'000, 2'000'000'000'000'000'014, 2 * 729'644'203'597},
+        {897'612'484'786'617'599, 897'612'484'786'617'600, 897'612'484'786'617'600 / 2},
+        // The walk near the largest interval, up to a divisor in step.
+        {6'465'131'454'137'790, kLargest, kLargest / (7 * 127)},
+        {45'255'920'178'964'530, kLargest, kLargest / 127},
+        {kLargest - 1, kLargest - 1, kLargest - 1},
+        // A prime.
+        {9'223'372'036'854'775'782, 9'223'372'036'854'775'783, 1},
+    };
+    const auto start = std::chrono::steady_clock::now();
     for (const auto& [value, interval, expected] : cases)
         EXPECT_EQ(StandardStyleChecks::calcCommonDenominator(value, interval), expected) << value << ", " << interval;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST_F(StandardChecks, MoveSwitchedOffLengthsOutOfTheWayOfANewTickLength) {
