@@ -1,5 +1,7 @@
 #include "orven/model/stylers/styler.h"
 
+#include <cmath>
+
 #include "orven/platform/system/environment.h"
 
 using namespace orven;
@@ -130,8 +132,10 @@ bool ORVENGeogBorderStyler::disableNeatlineFrames(ORVENUString& log) const {
     return false;
 }
 
-void ORVENGeogBorderStyler::checkPicFrameDistance(const ORVENGeogBorderPicFrameDef& def) const {
-    if (def.getMinDistFromNeatline() <= 0) logMessage("minimum spacing for picture frame to neatline is less than 0.");
+void ORVENGeogBorderStyler::checkPicFrameDistance(const ORVENGeogBorderPicFrameDef& def, bool isNoNumberAdvised) const {
+    const double distance = def.getMinDistFromNeatline();
+    if (distance <= 0 || (isNoNumberAdvised && std::isnan(distance)))
+        logMessage("minimum spacing for picture frame to neatline is less than 0.");
 }
 
 bool ORVENGeogBorderStyler::enablePicFrame(bool isOn, const ORVENGeogBorderPicFrameDef& def, ORVENUString& log) const {

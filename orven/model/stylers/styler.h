@@ -138,8 +138,9 @@ protected:
     bool enablePicFrame(bool isOn, const ORVENGeogBorderPicFrameDef& def, ORVENUString& log) const;
     bool enablePicFrame(ORVENUString& log) const;
     bool disablePicFrame(ORVENUString& log) const;
-    /// Logs the advice that every styler gives on the picture frame's distance.
-    void checkPicFrameDistance(const ORVENGeogBorderPicFrameDef& def) const;
+    /// Logs the advice that every styler gives on a picture frame at 0 or less from the neatline. The strip and arctic
+    /// stylers advise where the distance is not above 0, so also where it is no number.
+    void checkPicFrameDistance(const ORVENGeogBorderPicFrameDef& def, bool isNoNumberAdvised = true) const;
     /// The latitude and longitude extent of the strip and arctic stylers, then the base's step, then the corners in XY.
     long resetCornersOnLatLon(const ORVENBorderCorners& corners) const;
 

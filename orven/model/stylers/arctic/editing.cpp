@@ -58,7 +58,8 @@ bool ORVENGeogArcticBorderStyler::enableTicks(TICK_TYPE type, bool isOn, const O
         {nullptr, "Extended ticks interval cannot be less than 0"}};
     const Refusals& refusals = kRefusals[type];
     const char* refusal = nullptr;
-    if (refusals.length && def.getLength() <= 0) {
+    // Not above 0: a length that is no number is refused too.
+    if (refusals.length && !(def.getLength() > 0)) {
         refusal = refusals.length;
     } else if (def.getInterval(LATITUDE) <= 0 && def.getInterval(LONGITUDE) <= 0) {
         refusal = refusals.interval;

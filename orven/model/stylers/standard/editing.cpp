@@ -14,7 +14,8 @@ bool isWithin(long position, double minDegrees, double maxDegrees) {
 bool ORVENGeogStandardBorderStyler::enablePicFrame(bool isOn, const ORVENGeogBorderPicFrameDef& def,
                                                    ORVENUString& log) const {
     const LogLease lease(*this, log);
-    checkPicFrameDistance(def);
+    // Its advice is for a distance of at most 0, which one that is no number is not.
+    checkPicFrameDistance(def, false);
     const double distance = def.getMinDistFromNeatline();
     if (distance < style_.getHalfTickDef().getLength()) logMessage("Half Ticks will extend beyond Picture Frame");
     if (distance < style_.getFullTickDef().getLength()) logMessage("Full Ticks will extend beyond Picture Frame");
