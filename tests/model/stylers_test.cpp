@@ -503,12 +503,33 @@ TEST(Stylers, ShowTheWholeLogOnlyOnceAskedTo) {
     EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
+/// A host's own styler, written against the base alone: it gives what the base leaves to it, and hands the base its
+/// style, which the base keeps and copies.
+class HostStyler : public ORVENGeogBorderStyler {
+public:
+    HostStyler(const ORVENSpatialDataSet& dataSet, const ORVENBorderCorners& corners)
+        : ORVENGeogBorderStyler(dataSet, corners, ORVENGeogBorderStyle::STRIP) {
+        style.reset(new ORVENGeogStripBorderStyle);
+    }
+
+    ORVENGeogBorderStyler* newCopy() const override { return new HostStyler(*this); }
+    long resetStyle(const ORVENGeogBorderStyle& given, ORVENUString&) const override {
+        if (!given.isType(ORVENGeogBorderStyle::STRIP)) return status::kFailed;
+        style.reset(given.newCopy());
+        return status::kOk;
+    }
+    ORVENGeogBorderStyle::STYLE_TYPE getStyleType() const override { return ORVENGeogBorderStyle::STRIP; }
+    bool enableNeatlineLabels(ORVENUString&) const override { return false; }
+    bool disableNeatlineLabels(ORVENUString&) const override { return false; }
+};
+
 TEST(Stylers, AndTheirCopiesEditStylesOfTheirOwn) {
     const Chart chart = polarChart();
     const std::unique_ptr<ORVENGeogBorderStyler> stylers[] = {
         std::make_unique<ORVENGeogStandardBorderStyler>(chart.map, chart.corners),
         std::make_unique<ORVENGeogStripBorderStyler>(chart.map, chart.corners),
-        std::make_unique<ORVENGeogArcticBorderStyler>(chart.map, chart.corners)};
+        std::make_unique<ORVENGeogArcticBorderStyler>(chart.map, chart.corners),
+        std::make_unique<HostStyler>(chart.map, chart.corners)};
     for (const auto& source : stylers) {
         EXPECT_TRUE(source->isOk());
         source->enableErrorMessages(true);
@@ -533,6 +554,21 @@ TEST(Stylers, AndTheirCopiesEditStylesOfTheirOwn) {
     EXPECT_EQ(loud.getStyle().getName(), "Quiet");
     loud.setName("Loud", log);
     EXPECT_EQ(quiet.getStyle().getName(), "Quiet");
+
+    // The base's calls edit the host's style, and the base's assignment gives the target a copy of its own.
+    const HostStyler host(chart.map, chart.corners);
+    EXPECT_EQ(host.getStyle().getName(), "sccNoName");
+    EXPECT_TRUE(host.enableGrat(true, solidGraticule(kDegree, kDegree), log));
+    EXPECT_TRUE(host.getStyle().isGratDefEnabled());
+    HostStyler other(chart.map, chart.corners);
+    other = host;
+    EXPECT_TRUE(other.getStyle().isGratDefEnabled());
+    EXPECT_TRUE(other.disableGrat(log));
+    EXPECT_TRUE(host.getStyle().isGratDefEnabled());
+    ORVENGeogStripBorderStyle named;
+    named.setName("Given");
+    EXPECT_EQ(host.resetStyle(named, log), 0);
+    EXPECT_EQ(host.getStyle().getName(), "Given");
 }
 
 TEST(Stylers, KnowTheExtentOfTheirChart) {

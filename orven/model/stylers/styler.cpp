@@ -17,11 +17,24 @@ ORVENGeogBorderStyler::ORVENGeogBorderStyler(const ORVENSpatialDataSet& dataSet,
     if (const long result = ORVENGeogBorderStyler::resetBorderCorners(corners, log)) setStatus(result);
 }
 
+namespace {
+
+ORVENGeogBorderStyle* copyOf(const ORVENType<ORVENGeogBorderStyle>& style) {
+    return style ? style->newCopy() : nullptr;
+}
+
+}  // namespace
+
 ORVENGeogBorderStyler::ORVENGeogBorderStyler(const ORVENGeogBorderStyler& other)
-    : ORVENObject(other), dataSet_(other.dataSet_), corners_(other.corners_), extent_(other.extent_) {}
+    : ORVENObject(other),
+      style(copyOf(other.style)),
+      dataSet_(other.dataSet_),
+      corners_(other.corners_),
+      extent_(other.extent_) {}
 
 ORVENGeogBorderStyler& ORVENGeogBorderStyler::operator=(const ORVENGeogBorderStyler& other) {
     ORVENObject::operator=(other);
+    style.reset(copyOf(other.style));
     dataSet_ = other.dataSet_;
     corners_ = other.corners_;
     extent_ = other.extent_;
