@@ -190,6 +190,17 @@ TEST(LegacyTextLayer, ReadsEachKindOfValue) {
     EXPECT_EQ(font.getDescription().getFamilyName().utf8(), "Times");
     EXPECT_EQ(font.getDescription().getStyleName().utf8(), "Bold");
     EXPECT_EQ(font.getSize(), 3.0);
+    for (std::string noNumber : {R"("Arial", abc,"Bold")", R"("Arial", mm2.5,"Bold")"}) {
+        EXPECT_EQ(TextLayer::decodeFont(noNumber.data(), font), 0);
+        EXPECT_EQ(font.getDescription().getFamilyName().utf8() + font.getDescription().getStyleName().utf8(),
+                  "ArialBold");
+        EXPECT_EQ(font.getSize(), 0.0);
+    }
+    std::string emptySize = R"("Times", ,"Bold")";
+    font.setSize(4.0);
+    EXPECT_EQ(TextLayer::decodeFont(emptySize.data(), font), status::kIncompleteValue);
+    EXPECT_EQ(font.getDescription().getFamilyName().utf8(), "Arial");
+    EXPECT_EQ(font.getSize(), 4.0);
 
     const std::vector<std::pair<std::string, std::vector<double>>> offsets = {
         {"1.5mm, 3.0mm", {1.5, 3.0}}, {"7mm", {7.0, 0.0}}, {"x, 2mm, 4mm, 6mm", {2.0, 4.0}}};

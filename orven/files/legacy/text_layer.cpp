@@ -309,11 +309,10 @@ long ORVENGeogBorderStyleFile::decodeColour(char* value, ORVENType<ORVENColour>&
 long ORVENGeogBorderStyleFile::decodeFont(char* value, ORVENFont2& font) {
     const legacy::FontFields fields = legacy::splitFont(value);
     if (!fields.family || !fields.size || !*fields.size) return status::kIncompleteValue;
-    double millimetres = 0.0;
-    if (!leadingReal(fields.size, millimetres)) return status::kIncompleteValue;
     const char* style = fields.style;
     font = ORVENFont2(ORVENLogicalFont(fields.family, style && *style ? style : " "));
-    font.setSize(millimetres);
+    // Only a missing size fails: one that is no number reads as 0, as a colour's component does.
+    font.setSize(legacy::leadingReal(fields.size));
     return status::kOk;
 }
 
