@@ -488,6 +488,28 @@ TEST(LegacyStyleFile, KeepsEveryStoredValueOfEachKindThroughASave) {
     EXPECT_NE(written.find(" Latitude=ArcticCircle,45-30-00.5S\n"), std::string::npos);
 }
 
+TEST(LegacyStyleFile, StartsEachStyleWithoutTheSpecialLatitudesAndTickingLinesOfTheOneBefore) {
+    ORVENGeogBorderStyleFile original;
+    original.addStyle(offDefaultArcticStyle(), nullptr);
+    ORVENGeogArcticBorderStyle bare;
+    bare.setName("Bare");
+    original.addStyle(bare, nullptr);
+    const std::string written = savedText(original);
+    ASSERT_EQ(written.find("<Special>"), written.rfind("<Special>"));
+    ASSERT_EQ(written.find("<TickingLines>"), written.rfind("<TickingLines>"));
+
+    const auto opened = openText(written);
+    const auto& polar = styleNamed<ORVENGeogArcticBorderStyle>(*opened, "Polar");
+    EXPECT_GT(polar.getSpecialLatDef().getNumOfItems(), 0);
+    EXPECT_TRUE(polar.hasTickingLines());
+    const auto& read = styleNamed<ORVENGeogArcticBorderStyle>(*opened, "Bare");
+    EXPECT_EQ(read.getSpecialLatDef().getNumOfItems(), 0);
+    for (const auto type : BORDER_ENUM::kHemisphereTypes) {
+        EXPECT_EQ(read.getTickingLineDef(type).getCentreLine().utf8(), "");
+        EXPECT_EQ(read.getTickingLineDef(type).getNumOfItems(), 0);
+    }
+}
+
 TEST(LegacyStyleFile, RefusesToWriteWhatItCouldNotReadBack) {
     const TempFolder folder;
     const std::string path = folder.write("kept.bsd", "old contents");
