@@ -1,7 +1,6 @@
 #include "orven/files/border_style_file.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <sstream>
 
 #include "orven/files/coordinate_text.h"
@@ -282,17 +281,13 @@ long ORVENGeogBorderStyleLocalFile::storeLLCorner(std::ostream& stream, BORDER_E
 
 long ORVENGeogBorderStyleLocalFile::storeXYCorner(std::ostream& stream, BORDER_ENUM::BORDER_CORNER corner,
                                                   const char* prefix) {
-    // A coordinate that is no number is written as the run time prints it, and reads as 0.
-    const auto number = [](double value) {
-        std::string text;
-        if (encodeReal(value, text) == status::kOk) return text;
-        char printed[16];
-        std::snprintf(printed, sizeof printed, "%f", value);
-        return std::string(printed);
-    };
+    const std::string key = std::string(prefix) + "XY";
     double x = 0.0, y = 0.0;
     corners_.getCornerXY(corner, x, y);
-    return putKeyLine(stream, (std::string(prefix) + "XY").c_str(), number(x) + ", " + number(y));
+    // A coordinate that is no finite number wouldn't read back.
+    std::string texts[2];
+    if (encodeReal(x, texts[0]) || encodeReal(y, texts[1])) return refuse(key.c_str());
+    return putKeyLine(stream, key.c_str(), texts[0] + ", " + texts[1]);
 }
 
 long ORVENGeogBorderStyleLocalFile::storeLLCorners(std::ostream& stream) {

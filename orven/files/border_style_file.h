@@ -118,6 +118,8 @@ protected:
 
     static long encodeLogical(bool flag, std::string& text);
     static long encodeInteger(long number, std::string& text);
+    /// A number that is not finite, here and in the pen, colour, font and frame offsets below, gives 200001. The
+    /// writers refuse it with 110764, as any value that wouldn't read back.
     static long encodeReal(double number, std::string& text);
     static long encodeMM(double millimetres, std::string& text);
     static long encodePen(const ORVENPen& pen, std::string& text);

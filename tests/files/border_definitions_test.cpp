@@ -1,5 +1,7 @@
 #include "orven/files/border_factory.h"
 
+#include <regex>
+
 #include "tests/support/charts.h"
 #include "tests/support/files.h"
 #include "tests/support/styles.h"
@@ -113,6 +115,22 @@ TEST(BorderDefinitionFile, ReadsTheTickingLinesOfAnArcticStyleButNotTheirSwitch)
     EXPECT_EQ(parallels.getLineList().back()->utf8(), "85-30-00.0N");
     EXPECT_EQ(arctic.getTickingLineDef(BORDER_ENUM::LONGITUDE).getCentreLine().utf8(), "030-00-00.0E");
     EXPECT_FALSE(parallels.isEnabled());
+}
+
+TEST(BorderDefinitionFile, FindsTheElementsOfAStyleAndOfAGraticuleInAnyOrder) {
+    ORVENBorderDefinitionFactory original = catalogueOfEachKind();
+    const std::string written = writtenText(original);
+    // The last elements of each style come first after its kind, and a graticule's last child first in it.
+    std::string shuffled = written;
+    for (const char* moved : {R"((</StyleType>)([\s\S]*?)(\s*<NeatlineMethod>[^<]*</NeatlineMethod>))",
+                              R"((</StyleType>)([\s\S]*?)(\s*<Scope>[\s\S]*?</Scope>))",
+                              R"((<Graticule>)([\s\S]*?)(\s*<UseFullLines>[^<]*</UseFullLines>))"}) {
+        shuffled = std::regex_replace(shuffled, std::regex(moved), "$1$3$2");
+    }
+    ASSERT_NE(shuffled, written);
+    ORVENBorderDefinitionFactory read;
+    ASSERT_EQ(openText(read, shuffled), 0);
+    EXPECT_EQ(writtenText(read), written);
 }
 
 TEST(BorderDefinitionFile, ReadsTheScopesOfEachVersionAndRefusesALaterOne) {

@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 #include "tests/support/files.h"
@@ -188,6 +190,17 @@ TEST(LegacyTextLayer, ReadsEachKindOfValue) {
     EXPECT_EQ(font.getDescription().getFamilyName().utf8(), "Times");
     EXPECT_EQ(font.getDescription().getStyleName().utf8(), "Bold");
     EXPECT_EQ(font.getSize(), 3.0);
+    for (std::string noNumber : {R"("Arial", abc,"Bold")", R"("Arial", mm2.5,"Bold")"}) {
+        EXPECT_EQ(TextLayer::decodeFont(noNumber.data(), font), 0);
+        EXPECT_EQ(font.getDescription().getFamilyName().utf8() + font.getDescription().getStyleName().utf8(),
+                  "ArialBold");
+        EXPECT_EQ(font.getSize(), 0.0);
+    }
+    std::string emptySize = R"("Times", ,"Bold")";
+    font.setSize(4.0);
+    EXPECT_EQ(TextLayer::decodeFont(emptySize.data(), font), status::kIncompleteValue);
+    EXPECT_EQ(font.getDescription().getFamilyName().utf8(), "Arial");
+    EXPECT_EQ(font.getSize(), 4.0);
 
     const std::vector<std::pair<std::string, std::vector<double>>> offsets = {
         {"1.5mm, 3.0mm", {1.5, 3.0}}, {"7mm", {7.0, 0.0}}, {"x, 2mm, 4mm, 6mm", {2.0, 4.0}}};
@@ -475,6 +488,28 @@ TEST(LegacyStyleFile, KeepsEveryStoredValueOfEachKindThroughASave) {
     EXPECT_NE(written.find(" Latitude=ArcticCircle,45-30-00.5S\n"), std::string::npos);
 }
 
+TEST(LegacyStyleFile, StartsEachStyleWithoutTheSpecialLatitudesAndTickingLinesOfTheOneBefore) {
+    ORVENGeogBorderStyleFile original;
+    original.addStyle(offDefaultArcticStyle(), nullptr);
+    ORVENGeogArcticBorderStyle bare;
+    bare.setName("Bare");
+    original.addStyle(bare, nullptr);
+    const std::string written = savedText(original);
+    ASSERT_EQ(written.find("<Special>"), written.rfind("<Special>"));
+    ASSERT_EQ(written.find("<TickingLines>"), written.rfind("<TickingLines>"));
+
+    const auto opened = openText(written);
+    const auto& polar = styleNamed<ORVENGeogArcticBorderStyle>(*opened, "Polar");
+    EXPECT_GT(polar.getSpecialLatDef().getNumOfItems(), 0);
+    EXPECT_TRUE(polar.hasTickingLines());
+    const auto& read = styleNamed<ORVENGeogArcticBorderStyle>(*opened, "Bare");
+    EXPECT_EQ(read.getSpecialLatDef().getNumOfItems(), 0);
+    for (const auto type : BORDER_ENUM::kHemisphereTypes) {
+        EXPECT_EQ(read.getTickingLineDef(type).getCentreLine().utf8(), "");
+        EXPECT_EQ(read.getTickingLineDef(type).getNumOfItems(), 0);
+    }
+}
+
 TEST(LegacyStyleFile, RefusesToWriteWhatItCouldNotReadBack) {
     const TempFolder folder;
     const std::string path = folder.write("kept.bsd", "old contents");
@@ -498,6 +533,103 @@ TEST(LegacyStyleFile, RefusesToWriteWhatItCouldNotReadBack) {
     EXPECT_EQ(withList.saveAs(path, log), status::kLineTooLong);
     EXPECT_EQ(log.utf8(), "The Longitude of style \"Polar\" would not read back and is not saved\n");
     EXPECT_EQ(contentsOf(path), "old contents");
+}
+
+TEST(LegacyStyleFile, RefusesToWriteANumberThatIsNotFinite) {
+    using Change = std::function<void(ORVENGeogStandardBorderStyle&)>;
+    const auto withPen = [](double thickness) -> Change {
+        return [thickness](auto& style) {
+            ORVENGeogBorderPicFrameDef frame = style.getPicFrameDef();
+            ORVENPen pen = frame.getPen();
+            pen.setThicknessMM(thickness);
+            frame.setPen(pen);
+            style.setPicFrameDef(frame);
+        };
+    };
+    const auto withScale = [](double scale) -> Change {
+        return [scale](auto& style) {
+            ORVENGeogBorderStyleScope scope = style.getStyleScope();
+            scope.setSmallestScale(scale);
+            style.setStyleScope(scope);
+        };
+    };
+    const auto withOffsets = [](long frames, double offset) -> Change {
+        return [frames, offset](auto& style) {
+            ORVENGeogBorderNeatlineDef neatline = style.getNeatlineDef();
+            neatline.setNumOfFrames(frames);
+            neatline.setFrameOffsets({1.5, offset});
+            style.setNeatlineDef(neatline);
+        };
+    };
+    const struct {
+        const char* key;  // empty where the style is saved
+        Change change;
+    } cases[] = {
+        {"Pen", withPen(NAN)},
+        {"Pen", withPen(HUGE_VAL)},
+        {"", withPen(1e100)},
+        {"MaxScale", withScale(NAN)},
+        {"MaxScale", withScale(-HUGE_VAL)},
+        {"FrameOffsets", withOffsets(1, NAN)},
+        // Without frames the offsets aren't written.
+        {"", withOffsets(0, NAN)},
+        {"MinDistFromNeatline",
+         [](auto& style) {
+             ORVENGeogBorderPicFrameDef frame = style.getPicFrameDef();
+             frame.setMinDistFromNeatline(NAN);
+             style.setPicFrameDef(frame);
+         }},
+        {"Length",
+         [](auto& style) {
+             ORVENGeogBorderTickDef ticks = style.getFullTickDef();
+             ticks.setLength(HUGE_VAL);
+             style.setFullTickDef(ticks);
+         }},
+        {"DegreeFont",
+         [](auto& style) {
+             ORVENGeogStandardBorderNeatlineLabelDef labels = style.getNeatLabelDef(BORDER_ENUM::BOTTOM);
+             ORVENFont2 font = labels.getFont(BORDER_ENUM::DEGREES);
+             font.setSize(NAN);
+             labels.setFont(BORDER_ENUM::DEGREES, font);
+             style.setNeatLabelDef(BORDER_ENUM::BOTTOM, labels);
+         }},
+        {"TouchOffset",
+         [](auto& style) {
+             ORVENGeogBorderCornerLabelDef labels = style.getCornerLabelDef(BORDER_ENUM::SW);
+             labels.setTouchOffset(NAN);
+             style.setCornerLabelDef(BORDER_ENUM::SW, labels);
+         }},
+        {"Colour",
+         [](auto& style) {
+             ORVENGeogBorderGratDef graticule = style.getGratDef();
+             graticule.setColour(ORVENCMYKColour(0.1, NAN, 0.3, 0.4));
+             style.setGratDef(graticule);
+         }},
+    };
+    const TempFolder folder;
+    const std::string path = folder.write("kept.bsd", "old contents");
+    for (const bool withDecimalComma : {false, true}) {
+        std::optional<DecimalCommaLocale> locale;
+        if (withDecimalComma) locale.emplace();
+        for (const auto& [key, change] : cases) {
+            SCOPED_TRACE(std::string(key) + (withDecimalComma ? ", with a decimal comma" : ""));
+            ORVENGeogStandardBorderStyle style = offDefaultStandardStyle();
+            change(style);
+            ORVENGeogBorderStyleFile file;
+            file.addStyle(style, nullptr);
+            ORVENUString log;
+            if (*key) {
+                EXPECT_EQ(file.saveAs(path, log), status::kLineTooLong);
+                EXPECT_EQ(log.utf8(), "The " + std::string(key) +
+                                          " of style \"Harbour, 1:12 500\" would not read back and is not saved\n");
+                EXPECT_EQ(contentsOf(path), "old contents");
+            } else {
+                const auto opened = openText(savedText(file));
+                EXPECT_EQ(opened->log, "");
+                EXPECT_EQ(opened->styles.size(), 1u);
+            }
+        }
+    }
 }
 
 /// A full style file and a local one that names its last style.
@@ -629,7 +761,7 @@ TEST(LegacyLocalStyleFile, WritesEveryCornerThatIsSet) {
     using enum BORDER_ENUM::BORDER_CORNER;
     ORVENBorderCorners corners;
     corners.setCornerLatLon(SW, "43-00-00.5N", "");
-    corners.setCornerXY(NE, NAN, 200.25);
+    corners.setCornerXY(NE, -0.5, 200.25);
     corners.setCornerLatLon(NW, "45-00-00.0N", "005-04-00.0E");
     corners.setCornerXY(NW, 1.5, 2.5);
     LocalWriters file;
@@ -640,7 +772,7 @@ TEST(LegacyLocalStyleFile, WritesEveryCornerThatIsSet) {
               " SWCornerLatLong=43-00-00.5N, \n NECornerLatLong=, \n NWCornerLatLong=45-00-00.0N, 005-04-00.0E\n");
     EXPECT_EQ(file.storeXYCorners(xy), 0);
     EXPECT_EQ(xy.str(),
-              " SWCornerXY=0.0000000000, 0.0000000000\n NECornerXY=nan, 200.2500000000\n"
+              " SWCornerXY=0.0000000000, 0.0000000000\n NECornerXY=-0.5000000000, 200.2500000000\n"
               " NWCornerXY=1.5000000000, 2.5000000000\n");
 }
 
@@ -650,7 +782,7 @@ TEST(LegacyLocalStyleFile, SavesEachCornerInItsOwnFormAndRefusesOnlyWhatWouldNot
     ORVENGeogBorderStyleLocalFile file;
     ORVENBorderCorners corners;
     corners.setCornerLatLon(SW, "43-00-00.5N", "");
-    corners.setCornerXY(NE, NAN, 200.25);
+    corners.setCornerXY(NE, -0.5, 200.25);
     corners.setCornerXY(NW, 1.5, 2.5);
     {
         const DecimalCommaLocale locale;
@@ -670,7 +802,7 @@ TEST(LegacyLocalStyleFile, SavesEachCornerInItsOwnFormAndRefusesOnlyWhatWouldNot
     double x = 0, y = 0;
     read.getCornerXY(NE, x, y);
     EXPECT_TRUE(read.isCornerXYType(NE));
-    EXPECT_EQ(y, 200.25);
+    EXPECT_EQ(std::pair(x, y), std::pair(-0.5, 200.25));
     read.getCornerXY(NW, x, y);
     EXPECT_EQ(std::pair(x, y), std::pair(1.5, 2.5));
 
@@ -680,6 +812,14 @@ TEST(LegacyLocalStyleFile, SavesEachCornerInItsOwnFormAndRefusesOnlyWhatWouldNot
         log.clear();
         EXPECT_EQ(file.saveAs(folder.path("local"), log), status::kLineTooLong) << unreadable;
         EXPECT_EQ(log.utf8(), "The SECornerLatLong of BorderParameters would not read back and is not saved\n");
+    }
+    corners.setCornerLatLon(SE, "43-00-00.5N", "005-04-00.0E");
+    for (const double unreadable : {double{NAN}, -HUGE_VAL}) {
+        corners.setCornerXY(NE, -0.5, unreadable);
+        file.setCorners(corners);
+        log.clear();
+        EXPECT_EQ(file.saveAs(folder.path("local"), log), status::kLineTooLong) << unreadable;
+        EXPECT_EQ(log.utf8(), "The NECornerXY of BorderParameters would not read back and is not saved\n");
     }
 }
 

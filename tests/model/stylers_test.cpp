@@ -1,3 +1,5 @@
+#include <chrono>
+#include <limits>
 #include <sstream>
 
 #include "orven/model/stylers/arctic_styler.h"
@@ -224,6 +226,9 @@ TEST(StandardStyler, AnswersEachCallAsItsRulesSay) {
              "Half Ticks will extend beyond Picture Frame\nFull Ticks will extend beyond Picture Frame\n"
              "Extended Ticks will extend beyond Picture Frame\n",
              true, 1},
+            // The standard styler's advice is for a distance of at most 0.
+            {"a picture frame at a distance that is no number",
+             [](Standard s, Log log) { return s.enablePicFrame(true, picFrame(NAN), log); }, 1, "", true, 1},
             {"a picture frame within the full ticks",
              [](Standard s, Log log) { return s.enablePicFrame(true, picFrame(1.5), log); }, 1,
              "Full Ticks will extend beyond Picture Frame\n", true, 1,
@@ -357,6 +362,11 @@ TEST(StripStyler, AdvisesButNeverRefusesItsOwnCalls) {
             {"a picture frame on the neatline",
              [](Strip s, Log log) { return s.enablePicFrame(true, picFrame(0), log); }, 1,
              "minimum spacing for picture frame to neatline is less than 0.\n", true, 1},
+            {"a picture frame at a distance that is no number",
+             [](Strip s, Log log) { return s.enablePicFrame(true, picFrame(NAN), log); }, 1,
+             "minimum spacing for picture frame to neatline is less than 0.\n", true, 1},
+            {"a picture frame just off the neatline",
+             [](Strip s, Log log) { return s.enablePicFrame(true, picFrame(1e-9), log); }, 1, "", true, 1},
             {"the picture frame as it is", [](Strip s, Log log) { return s.enablePicFrame(log); }, 1, "", false, 2},
             {"no picture frame", [](Strip s, Log log) { return s.disablePicFrame(log); }, 1, "", true, 1},
             {"a graticule without lines",
@@ -407,6 +417,12 @@ TEST(ArcticStyler, RefusesTicksWithoutALengthOrAnInterval) {
             {"full ticks without an interval",
              [](Arctic s, Log log) { return s.enableFullTicks(true, ticks(0, 0, 1.0), log); }, 0,
              "Full ticks interval cannot be less than 0\n", false, 1},
+            {"full ticks of a length that is no number",
+             [](Arctic s, Log log) { return s.enableFullTicks(true, ticks(kDegree, kDegree, NAN), log); }, 0,
+             "Full tick length must be greater than 0.0\n", false, 1},
+            {"full ticks of the shortest length",
+             [](Arctic s, Log log) { return s.enableFullTicks(true, ticks(kDegree, kDegree, 1e-9), log); }, 1, "", true,
+             1},
             {"the full ticks as they are", [](Arctic s, Log log) { return s.enableFullTicks(log); }, 1, "", true, 2},
             {"no full ticks", [](Arctic s, Log log) { return s.disableFullTicks(log); }, 1, "", true, 1,
              [](Arctic s, Log log) { s.enableFullTicks(log); }},
@@ -436,6 +452,9 @@ TEST(ArcticStyler, RefusesTicksWithoutALengthOrAnInterval) {
             {"no labels", [](Arctic s, Log log) { return s.disableNeatlineLabels(log); }, 1, "", false, 1},
             {"a picture frame inside the neatline",
              [](Arctic s, Log log) { return s.enablePicFrame(false, picFrame(-1), log); }, 1,
+             "minimum spacing for picture frame to neatline is less than 0.\n", true, 1},
+            {"a picture frame at a distance that is no number",
+             [](Arctic s, Log log) { return s.enablePicFrame(true, picFrame(NAN), log); }, 1,
              "minimum spacing for picture frame to neatline is less than 0.\n", true, 1},
             {"a style of another kind",
              [](Arctic s, Log log) { return s.resetStyle(ORVENGeogStandardBorderStyle(), log); }, -1, "", false, 0},
@@ -484,12 +503,33 @@ TEST(Stylers, ShowTheWholeLogOnlyOnceAskedTo) {
     EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
+/// A host's own styler, written against the base alone: it gives what the base leaves to it, and hands the base its
+/// style, which the base keeps and copies.
+class HostStyler : public ORVENGeogBorderStyler {
+public:
+    HostStyler(const ORVENSpatialDataSet& dataSet, const ORVENBorderCorners& corners)
+        : ORVENGeogBorderStyler(dataSet, corners, ORVENGeogBorderStyle::STRIP) {
+        style.reset(new ORVENGeogStripBorderStyle);
+    }
+
+    ORVENGeogBorderStyler* newCopy() const override { return new HostStyler(*this); }
+    long resetStyle(const ORVENGeogBorderStyle& given, ORVENUString&) const override {
+        if (!given.isType(ORVENGeogBorderStyle::STRIP)) return status::kFailed;
+        style.reset(given.newCopy());
+        return status::kOk;
+    }
+    ORVENGeogBorderStyle::STYLE_TYPE getStyleType() const override { return ORVENGeogBorderStyle::STRIP; }
+    bool enableNeatlineLabels(ORVENUString&) const override { return false; }
+    bool disableNeatlineLabels(ORVENUString&) const override { return false; }
+};
+
 TEST(Stylers, AndTheirCopiesEditStylesOfTheirOwn) {
     const Chart chart = polarChart();
     const std::unique_ptr<ORVENGeogBorderStyler> stylers[] = {
         std::make_unique<ORVENGeogStandardBorderStyler>(chart.map, chart.corners),
         std::make_unique<ORVENGeogStripBorderStyler>(chart.map, chart.corners),
-        std::make_unique<ORVENGeogArcticBorderStyler>(chart.map, chart.corners)};
+        std::make_unique<ORVENGeogArcticBorderStyler>(chart.map, chart.corners),
+        std::make_unique<HostStyler>(chart.map, chart.corners)};
     for (const auto& source : stylers) {
         EXPECT_TRUE(source->isOk());
         source->enableErrorMessages(true);
@@ -514,6 +554,21 @@ TEST(Stylers, AndTheirCopiesEditStylesOfTheirOwn) {
     EXPECT_EQ(loud.getStyle().getName(), "Quiet");
     loud.setName("Loud", log);
     EXPECT_EQ(quiet.getStyle().getName(), "Quiet");
+
+    // The base's calls edit the host's style, and the base's assignment gives the target a copy of its own.
+    const HostStyler host(chart.map, chart.corners);
+    EXPECT_EQ(host.getStyle().getName(), "sccNoName");
+    EXPECT_TRUE(host.enableGrat(true, solidGraticule(kDegree, kDegree), log));
+    EXPECT_TRUE(host.getStyle().isGratDefEnabled());
+    HostStyler other(chart.map, chart.corners);
+    other = host;
+    EXPECT_TRUE(other.getStyle().isGratDefEnabled());
+    EXPECT_TRUE(other.disableGrat(log));
+    EXPECT_TRUE(host.getStyle().isGratDefEnabled());
+    ORVENGeogStripBorderStyle named;
+    named.setName("Given");
+    EXPECT_EQ(host.resetStyle(named, log), 0);
+    EXPECT_EQ(host.getStyle().getName(), "Given");
 }
 
 TEST(Stylers, KnowTheExtentOfTheirChart) {
@@ -642,17 +697,40 @@ protected:
     ORVENUString log;
 };
 
-TEST_F(StandardChecks, FindADivisorOfTheIntervalNearTheValue) {
-    const std::array<long, 3> cases[] = {{7, 10, 2},
-                                         {3, 10, 5},
-                                         {45, 60, 15},
-                                         {30, 60, 30},
-                                         {70, 60, 1},
-                                         {0, 60, 1},
-                                         // No divisor below lies in step with the value: the largest divisor below.
-                                         {11, 16, 8}};
+TEST_F(StandardChecks, FindADivisorOfTheIntervalNearTheValueAtOnce) {
+    constexpr long kLargest = std::numeric_limits<long>::max();  // 7 * 7 * 73 * 127 * 337 * 92737 * 649657
+    const std::array<long, 3> cases[] = {
+        {7, 10, 2},
+        {3, 10, 5},
+        {45, 60, 15},
+        {30, 60, 30},
+        {70, 60, 1},
+        {0, 60, 1},
+        {-1, 60, 1},
+        {61, 60, 1},
+        {60, 60, 60},
+        // No divisor below lies in step with the value, where the steps down would end below 1: the largest divisor
+        // below stands in. So also where a divisor in step lies above, but further up than the walk down went.
+        {11, 16, 8},
+        {59, 60, 30},
+        {80, 100, 50},
+        {7, 76, 4},
+        {kLargest - 1, kLargest, kLargest / 7},
+        {kLargest - 2, kLargest, kLargest / 7},
+        {4'000'000'000'000'000'000, kLargest, kLargest / 7},
+        {1'000'000'000'000'000, 2'000'000'000'000'000'014, 2 * 729'644'203'597},
+        {897'612'484'786'617'599, 897'612'484'786'617'600, 897'612'484'786'617'600 / 2},
+        // The walk near the largest interval, up to a divisor in step.
+        {6'465'131'454'137'790, kLargest, kLargest / (7 * 127)},
+        {45'255'920'178'964'530, kLargest, kLargest / 127},
+        {kLargest - 1, kLargest - 1, kLargest - 1},
+        // A prime.
+        {9'223'372'036'854'775'782, 9'223'372'036'854'775'783, 1},
+    };
+    const auto start = std::chrono::steady_clock::now();
     for (const auto& [value, interval, expected] : cases)
         EXPECT_EQ(StandardStyleChecks::calcCommonDenominator(value, interval), expected) << value << ", " << interval;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST_F(StandardChecks, MoveSwitchedOffLengthsOutOfTheWayOfANewTickLength) {

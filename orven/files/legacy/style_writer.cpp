@@ -57,6 +57,10 @@ public:
     Lines& sections(const char* key, int sections) {
         return encoded(key, [&](std::string& t) { return encodeLabelSectionsRequired(sections, t); });
     }
+    /// Nothing when there are no offsets.
+    Lines& frameOffsets(const char* key, const ORVENArray<double>& offsets) {
+        return offsets.empty() ? *this : encoded(key, [&](std::string& t) { return encodeFrameOffsets(offsets, t); });
+    }
     /// In decimal degrees.
     Lines& angle(const char* key, long interval) {
         ORVENUString degrees;
@@ -83,12 +87,13 @@ public:
     long status() const { return status_; }
 
 private:
+    /// A value that its encoder can't write, such as a number that is not finite, is refused like any other value that
+    /// wouldn't read back.
     template <class Encode>
     Lines& encoded(const char* key, Encode encode) {
         std::string value;
-        const long result = encode(value);
-        if (result == status::kLineTooLong) return also(file_.refuse(key));
-        return result ? also(result) : text(key, value);
+        if (encode(value)) return also(file_.refuse(key));
+        return text(key, value);
     }
 
     ORVENGeogBorderStyleFile& file_;
@@ -256,13 +261,11 @@ long ORVENGeogBorderStyleFile::storePicFrameDef(std::ostream& stream, const ORVE
 
 long ORVENGeogBorderStyleFile::storeNeatlineDef(std::ostream& stream, const ORVENGeogBorderNeatlineDef& def) {
     const long frames = std::min(def.getNumOfFrames(), 2L);
-    std::string offsets;
     Lines lines(*this, stream);
     lines.subSection("Neatline")
         .also(storeLineDefCommonValues(stream, def))
-        .text("NumberOfFrames", std::to_string(frames) + " !1:full tick frame,2:full & half tick frames")
-        .also(encodeFrameOffsets(def.getFrameOffsets(), offsets));
-    if (frames > 0 && !offsets.empty()) lines.text("FrameOffsets", offsets);
+        .text("NumberOfFrames", std::to_string(frames) + " !1:full tick frame,2:full & half tick frames");
+    if (frames > 0) lines.frameOffsets("FrameOffsets", def.getFrameOffsets());
     return lines.status();
 }
 

@@ -309,11 +309,10 @@ long ORVENGeogBorderStyleFile::decodeColour(char* value, ORVENType<ORVENColour>&
 long ORVENGeogBorderStyleFile::decodeFont(char* value, ORVENFont2& font) {
     const legacy::FontFields fields = legacy::splitFont(value);
     if (!fields.family || !fields.size || !*fields.size) return status::kIncompleteValue;
-    double millimetres = 0.0;
-    if (!leadingReal(fields.size, millimetres)) return status::kIncompleteValue;
     const char* style = fields.style;
     font = ORVENFont2(ORVENLogicalFont(fields.family, style && *style ? style : " "));
-    font.setSize(millimetres);
+    // Only a missing size fails: one that is no number reads as 0, as a colour's component does.
+    font.setSize(legacy::leadingReal(fields.size));
     return status::kOk;
 }
 
@@ -388,7 +387,24 @@ long ORVENGeogBorderStyleFile::encodePen(const ORVENPen& pen, std::string& text)
     return status::kOk;
 }
 
+namespace {
+
+/// Whether the components of a CMYK or HLS colour are finite numbers; those of other colours always are.
+bool hasFiniteComponents(const ORVENColour& colour) {
+    double first = 0.0, second = 0.0, third = 0.0, fourth = 0.0;
+    if (const auto* cmyk = dynamic_cast<const ORVENCMYKColour*>(&colour)) {
+        cmyk->getCMYK(first, second, third, fourth);
+    } else if (const auto* hls = dynamic_cast<const ORVENHLSColour*>(&colour)) {
+        hls->getHLS(first, second, third);
+    }
+    return std::isfinite(first) && std::isfinite(second) && std::isfinite(third) && std::isfinite(fourth);
+}
+
+}  // namespace
+
 long ORVENGeogBorderStyleFile::encodeColour(const ORVENColour& colour, std::string& text) {
+    // A component that is no number would be written empty, or as 0.
+    if (!hasFiniteComponents(colour)) return status::kBadNumber;
     text = legacy::colourText(colour, ", ");
     return status::kOk;
 }

@@ -17,8 +17,7 @@ public:
     /// Takes the latitude and longitude extent, then the corners and their XY extent. A failure gives its status; that
     /// of the latitude and longitude extent shows no box.
     long resetBorderCorners(const ORVENBorderCorners& corners, ORVENUString& log) const override;
-    long resetStyle(const ORVENGeogBorderStyle& style, ORVENUString& log) const override;
-    const ORVENGeogBorderStyle& getStyle() const override { return style_; }
+    long resetStyle(const ORVENGeogBorderStyle& given, ORVENUString& log) const override;
     ORVENGeogBorderStyle::STYLE_TYPE getStyleType() const override { return ORVENGeogBorderStyle::ARCTIC; }
 
     /// Advises when the neatline labels are on, which follow the graticule.
@@ -65,6 +64,6 @@ private:
     bool enableTicks(BORDER_ENUM::TICK_TYPE type, bool isOn, const ORVENGeogBorderTickDef& def) const;
     bool switchOnTicks(BORDER_ENUM::TICK_TYPE type, ORVENUString& log) const;
     bool switchOffTicks(BORDER_ENUM::TICK_TYPE type, ORVENUString& log) const;
-
-    mutable ORVENGeogArcticBorderStyle style_;
+    /// The owned style, as the arctic style that it is.
+    ORVENGeogArcticBorderStyle& arcticStyle() const { return static_cast<ORVENGeogArcticBorderStyle&>(*style); }
 };

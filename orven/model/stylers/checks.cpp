@@ -3,23 +3,12 @@
 #include <optional>
 
 #include "orven/model/ll_formatter.h"
+#include "orven/model/stylers/divisors.h"
 
 using namespace orven;
 using namespace BORDER_ENUM;
 
 namespace {
-
-/// The largest divisor of `interval` that is not above `value`.
-long largestDivisorUpTo(long interval, long value) {
-    long largest = 1;
-    for (long divisor = 1; divisor * divisor <= interval; ++divisor) {
-        if (interval % divisor != 0) continue;
-        for (const long candidate : {divisor, interval / divisor}) {
-            if (candidate <= value) largest = std::max(largest, candidate);
-        }
-    }
-    return largest;
-}
 
 long smallerInterval(const auto& def) { return std::min(def.getInterval(LONGITUDE), def.getInterval(LATITUDE)); }
 
@@ -83,17 +72,26 @@ long StandardStyleChecks::adjustGraticuleToTicks(long interval, HEMISPHERE_TYPE 
 long StandardStyleChecks::calcCommonDenominator(long value, long interval) {
     if (value <= 0 || interval <= 0 || value > interval) return 1;
     if (interval % value == 0) return value;
-    const long step = largestDivisorUpTo(interval, value);
+    // The divisors are taken from the interval's factors, not searched for: an interval near the largest `long` has its
+    // answer as soon as a small one.
+    const std::vector<long> divisors = divisorsOf(interval);
+    const auto firstAbove = std::upper_bound(divisors.begin(), divisors.end(), value);
+    // The largest divisor not above the value; the value moves in steps of it, down and then up.
+    const long step = firstAbove[-1];
     if (step == 1) return 1;
+    const auto isInStep = [&](long divisor) { return (divisor - value) % step == 0; };
 
-    long below = value - step;
-    while (below >= 1 && interval % below != 0) below -= step;
-    const long reach = value - below;
-    long above = value + step;
-    while (above <= value + reach && interval % above != 0) above += step;
-    // When nothing below divides the interval, the largest divisor below the value stands in: it always does.
-    if (interval % above != 0) return below >= 1 ? below : step;
-    return above - value <= reach ? above : below;
+    // The nearest divisor below, and how many steps down it lies. Where none lies in step, the walk down ends at the
+    // first step below 1, and the largest divisor below the value stands in for it: that one always divides.
+    const auto below = std::find_if(std::make_reverse_iterator(firstAbove), divisors.rend(), isInStep);
+    const bool isBelowFound = below != divisors.rend();
+    const long stepsDown = isBelowFound ? (value - *below) / step : (value - 1) / step + 1;
+    // The nearest divisor above no more steps up than that one lies down; a tie goes up.
+    const auto above = std::find_if(firstAbove, divisors.end(), [&](long divisor) {
+        return (divisor - value) / step > stepsDown || isInStep(divisor);
+    });
+    if (above != divisors.end() && (*above - value) / step <= stepsDown) return *above;
+    return isBelowFound ? *below : step;
 }
 
 long StandardStyleChecks::getNeatCoverMMOnMap(double& minX, double& minY, double& maxX, double& maxY) const {

@@ -19,8 +19,7 @@ public:
     /// Takes the corners as latitudes and longitudes, and an XY extent that takes in the bulge of the south and north
     /// edges. A failure gives its status and a message without a line feed. Shows the box only on failure.
     long resetBorderCorners(const ORVENBorderCorners& corners, ORVENUString& log) const override;
-    long resetStyle(const ORVENGeogBorderStyle& style, ORVENUString& log) const override;
-    const ORVENGeogBorderStyle& getStyle() const override { return style_; }
+    long resetStyle(const ORVENGeogBorderStyle& given, ORVENUString& log) const override;
     ORVENGeogBorderStyle::STYLE_TYPE getStyleType() const override { return ORVENGeogBorderStyle::STANDARD; }
 
     /// Advises where ticks of any kind, switched on or not, would reach beyond the frame.
@@ -85,10 +84,10 @@ public:
     bool alignGraticuleWithTicks() const { return checks().alignGraticuleWithTicks(); }
 
 private:
-    orven::StandardStyleChecks checks() const { return {style_, dataSet(), extent(), log()}; }
+    /// The owned style, as the standard style that it is.
+    ORVENGeogStandardBorderStyle& standardStyle() const { return static_cast<ORVENGeogStandardBorderStyle&>(*style); }
+    orven::StandardStyleChecks checks() const { return {standardStyle(), dataSet(), extent(), log()}; }
     bool switchTicks(BORDER_ENUM::TICK_TYPE type, bool isOn) const;
     bool storeTicks(BORDER_ENUM::TICK_TYPE type, bool isOn, const ORVENGeogBorderTickDef& def) const;
     void switchCornerLabels(bool isOn) const;
-
-    mutable ORVENGeogStandardBorderStyle style_;
 };

@@ -3,12 +3,13 @@
 ORVENGeogStripBorderStyler::ORVENGeogStripBorderStyler(const ORVENSpatialDataSet& dataSet,
                                                        const ORVENBorderCorners& corners)
     : ORVENGeogBorderStyler(dataSet, corners, ORVENGeogBorderStyle::STRIP) {
+    style = std::make_unique<ORVENGeogStripBorderStyle>();
     this->corners().convertToXY(system());
 }
 
-long ORVENGeogStripBorderStyler::resetStyle(const ORVENGeogBorderStyle& style, ORVENUString& log) const {
+long ORVENGeogStripBorderStyler::resetStyle(const ORVENGeogBorderStyle& given, ORVENUString& log) const {
     const LogLease lease(*this, log);
-    return assignStyle(style, style_);
+    return assignStyle(given, stripStyle());
 }
 
 long ORVENGeogStripBorderStyler::resetBorderCorners(const ORVENBorderCorners& corners, ORVENUString& log) const {
@@ -19,21 +20,21 @@ long ORVENGeogStripBorderStyler::resetBorderCorners(const ORVENBorderCorners& co
 bool ORVENGeogStripBorderStyler::enableNeatlineLabels(bool isOn, const ORVENGeogStripBorderNeatlineLabelDef& def,
                                                       ORVENUString& log) const {
     const LogLease lease(*this, log);
-    if (!style_.isGratDefEnabled()) logMessage("Set up graticule before setting up neatline labels");
+    if (!stripStyle().isGratDefEnabled()) logMessage("Set up graticule before setting up neatline labels");
     ORVENGeogStripBorderNeatlineLabelDef own = def;
     own.enable(isOn);
-    style_.setNeatLabelDef(own);
+    stripStyle().setNeatLabelDef(own);
     return true;
 }
 
 bool ORVENGeogStripBorderStyler::enableNeatlineLabels(ORVENUString& log) const {
-    return enableNeatlineLabels(true, style_.getNeatLabelDef(), log);
+    return enableNeatlineLabels(true, stripStyle().getNeatLabelDef(), log);
 }
 
 bool ORVENGeogStripBorderStyler::disableNeatlineLabels(ORVENUString& log) const {
     const LogLease lease(*this, log);
-    ORVENGeogStripBorderNeatlineLabelDef def = style_.getNeatLabelDef();
+    ORVENGeogStripBorderNeatlineLabelDef def = stripStyle().getNeatLabelDef();
     def.enable(false);
-    style_.setNeatLabelDef(def);
+    stripStyle().setNeatLabelDef(def);
     return true;
 }

@@ -17,8 +17,7 @@ public:
     /// Takes the latitude and longitude extent, then the corners and their XY extent. A failure gives its status; that
     /// of the latitude and longitude extent shows no box.
     long resetBorderCorners(const ORVENBorderCorners& corners, ORVENUString& log) const override;
-    long resetStyle(const ORVENGeogBorderStyle& style, ORVENUString& log) const override;
-    const ORVENGeogBorderStyle& getStyle() const override { return style_; }
+    long resetStyle(const ORVENGeogBorderStyle& given, ORVENUString& log) const override;
     ORVENGeogBorderStyle::STYLE_TYPE getStyleType() const override { return ORVENGeogBorderStyle::STRIP; }
 
     using ORVENGeogBorderStyler::disablePicFrame;
@@ -33,5 +32,6 @@ public:
     bool disableNeatlineLabels(ORVENUString& log) const override;
 
 private:
-    mutable ORVENGeogStripBorderStyle style_;
+    /// The owned style, as the strip style that it is.
+    ORVENGeogStripBorderStyle& stripStyle() const { return static_cast<ORVENGeogStripBorderStyle&>(*style); }
 };

@@ -1,5 +1,7 @@
 #include "orven/model/stylers/styler.h"
 
+#include <cmath>
+
 #include "orven/platform/system/environment.h"
 
 using namespace orven;
@@ -15,11 +17,24 @@ ORVENGeogBorderStyler::ORVENGeogBorderStyler(const ORVENSpatialDataSet& dataSet,
     if (const long result = ORVENGeogBorderStyler::resetBorderCorners(corners, log)) setStatus(result);
 }
 
+namespace {
+
+ORVENGeogBorderStyle* copyOf(const ORVENType<ORVENGeogBorderStyle>& style) {
+    return style ? style->newCopy() : nullptr;
+}
+
+}  // namespace
+
 ORVENGeogBorderStyler::ORVENGeogBorderStyler(const ORVENGeogBorderStyler& other)
-    : ORVENObject(other), dataSet_(other.dataSet_), corners_(other.corners_), extent_(other.extent_) {}
+    : ORVENObject(other),
+      style(copyOf(other.style)),
+      dataSet_(other.dataSet_),
+      corners_(other.corners_),
+      extent_(other.extent_) {}
 
 ORVENGeogBorderStyler& ORVENGeogBorderStyler::operator=(const ORVENGeogBorderStyler& other) {
     ORVENObject::operator=(other);
+    style.reset(copyOf(other.style));
     dataSet_ = other.dataSet_;
     corners_ = other.corners_;
     extent_ = other.extent_;
@@ -130,8 +145,10 @@ bool ORVENGeogBorderStyler::disableNeatlineFrames(ORVENUString& log) const {
     return false;
 }
 
-void ORVENGeogBorderStyler::checkPicFrameDistance(const ORVENGeogBorderPicFrameDef& def) const {
-    if (def.getMinDistFromNeatline() <= 0) logMessage("minimum spacing for picture frame to neatline is less than 0.");
+void ORVENGeogBorderStyler::checkPicFrameDistance(const ORVENGeogBorderPicFrameDef& def, bool isNoNumberAdvised) const {
+    const double distance = def.getMinDistFromNeatline();
+    if (distance <= 0 || (isNoNumberAdvised && std::isnan(distance)))
+        logMessage("minimum spacing for picture frame to neatline is less than 0.");
 }
 
 bool ORVENGeogBorderStyler::enablePicFrame(bool isOn, const ORVENGeogBorderPicFrameDef& def, ORVENUString& log) const {

@@ -39,14 +39,15 @@ public:
     /// Takes new corners and their XY extent. A failure keeps the old corners and gives its status.
     virtual long resetBorderCorners(const ORVENBorderCorners& corners, ORVENUString& log) const;
     /// Takes over a style of the styler's kind; one of another kind gives -1 and changes nothing. Shows no box.
-    virtual long resetStyle(const ORVENGeogBorderStyle& style, ORVENUString& log) const = 0;
+    virtual long resetStyle(const ORVENGeogBorderStyle& given, ORVENUString& log) const = 0;
     virtual const ORVENBorderCorners& getBorderCorners() const { return corners_; }
 
     /// An empty name gives 110781 and changes nothing. The scope takes the name too.
     virtual long setName(const ORVENUString& name, ORVENUString& log) const;
     /// The scope takes the style's name. Returns 0.
     virtual long setStyleScope(const ORVENGeogBorderStyleScope& scope, ORVENUString& log) const;
-    virtual const ORVENGeogBorderStyle& getStyle() const = 0;
+    /// The style that the styler owns.
+    virtual const ORVENGeogBorderStyle& getStyle() const { return *style; }
     /// The caller owns the copy.
     ORVENGeogBorderStyle* getStyleCopy() const { return getStyle().newCopy(); }
     virtual ORVENGeogBorderStyle::STYLE_TYPE getStyleType() const = 0;
@@ -93,12 +94,12 @@ protected:
     };
 
     /// Takes the corners and their XY extent, and records the status of that step. The style type is the derived
-    /// class's to use.
+    /// class's to use; its constructor puts a new style of its kind into `style`.
     ORVENGeogBorderStyler(const ORVENSpatialDataSet& dataSet, const ORVENBorderCorners& corners,
                           const ORVENGeogBorderStyle::STYLE_TYPE& type);
-    /// The copy shows no box until it is told to.
+    /// The copy edits a new copy of the style, and shows no box until it is told to.
     ORVENGeogBorderStyler(const ORVENGeogBorderStyler& other);
-    /// The target keeps its own choice about the box.
+    /// The target edits a new copy of the other's style, and keeps its own choice about the box.
     ORVENGeogBorderStyler& operator=(const ORVENGeogBorderStyler& other);
 
     /// Append the message and a line feed to the log of the call under way.
@@ -138,19 +139,23 @@ protected:
     bool enablePicFrame(bool isOn, const ORVENGeogBorderPicFrameDef& def, ORVENUString& log) const;
     bool enablePicFrame(ORVENUString& log) const;
     bool disablePicFrame(ORVENUString& log) const;
-    /// Logs the advice that every styler gives on the picture frame's distance.
-    void checkPicFrameDistance(const ORVENGeogBorderPicFrameDef& def) const;
+    /// Logs the advice that every styler gives on a picture frame at 0 or less from the neatline. The strip and arctic
+    /// stylers advise where the distance is not above 0, so also where it is no number.
+    void checkPicFrameDistance(const ORVENGeogBorderPicFrameDef& def, bool isNoNumberAdvised = true) const;
     /// The latitude and longitude extent of the strip and arctic stylers, then the base's step, then the corners in XY.
     long resetCornersOnLatLon(const ORVENBorderCorners& corners) const;
 
     /// Refuses a style of another kind, and otherwise assigns it to `own`.
     template <class Style>
-    static long assignStyle(const ORVENGeogBorderStyle& style, Style& own) {
-        const auto* same = dynamic_cast<const Style*>(&style);
+    static long assignStyle(const ORVENGeogBorderStyle& given, Style& own) {
+        const auto* same = dynamic_cast<const Style*>(&given);
         if (!same) return orven::status::kFailed;
         own = *same;
         return orven::status::kOk;
     }
+
+    /// The style being edited, which the styler owns. The editing calls are const, and change it all the same.
+    mutable ORVENType<ORVENGeogBorderStyle> style;
 
 private:
     const ORVENSpatialDataSet* dataSet_;

@@ -12,12 +12,13 @@ bool isTickingLine(long index) { return index == LONGITUDE || index == LATITUDE;
 ORVENGeogArcticBorderStyler::ORVENGeogArcticBorderStyler(const ORVENSpatialDataSet& dataSet,
                                                          const ORVENBorderCorners& corners)
     : ORVENGeogBorderStyler(dataSet, corners, ORVENGeogBorderStyle::ARCTIC) {
+    style = std::make_unique<ORVENGeogArcticBorderStyle>();
     this->corners().convertToXY(system());
 }
 
-long ORVENGeogArcticBorderStyler::resetStyle(const ORVENGeogBorderStyle& style, ORVENUString& log) const {
+long ORVENGeogArcticBorderStyler::resetStyle(const ORVENGeogBorderStyle& given, ORVENUString& log) const {
     const LogLease lease(*this, log);
-    return assignStyle(style, style_);
+    return assignStyle(given, arcticStyle());
 }
 
 long ORVENGeogArcticBorderStyler::resetBorderCorners(const ORVENBorderCorners& corners, ORVENUString& log) const {
@@ -27,7 +28,8 @@ long ORVENGeogArcticBorderStyler::resetBorderCorners(const ORVENBorderCorners& c
 
 bool ORVENGeogArcticBorderStyler::disableGrat(ORVENUString& log) const {
     return showingAgain(log, [&] {
-        if (style_.isNeatLabelDefEnabled()) logMessage("Turn off neatline label first before turning off graticule");
+        if (arcticStyle().isNeatLabelDefEnabled())
+            logMessage("Turn off neatline label first before turning off graticule");
         return ORVENGeogBorderStyler::disableGrat(log);
     });
 }
@@ -35,16 +37,16 @@ bool ORVENGeogArcticBorderStyler::disableGrat(ORVENUString& log) const {
 bool ORVENGeogArcticBorderStyler::enableNeatlineLabels(bool isOn, const ORVENGeogArcticBorderNeatlineLabelDef& def,
                                                        ORVENUString& log) const {
     const LogLease lease(*this, log);
-    return apply(def, isOn, [&](const auto& own) { style_.setNeatLabelDef(own); });
+    return apply(def, isOn, [&](const auto& own) { arcticStyle().setNeatLabelDef(own); });
 }
 
 bool ORVENGeogArcticBorderStyler::enableNeatlineLabels(ORVENUString& log) const {
-    return showingAgain(log, [&] { return enableNeatlineLabels(true, style_.getNeatLabelDef(), log); });
+    return showingAgain(log, [&] { return enableNeatlineLabels(true, arcticStyle().getNeatLabelDef(), log); });
 }
 
 bool ORVENGeogArcticBorderStyler::disableNeatlineLabels(ORVENUString& log) const {
     const LogLease lease(*this, log);
-    return apply(style_.getNeatLabelDef(), false, [&](const auto& own) { style_.setNeatLabelDef(own); });
+    return apply(arcticStyle().getNeatLabelDef(), false, [&](const auto& own) { arcticStyle().setNeatLabelDef(own); });
 }
 
 bool ORVENGeogArcticBorderStyler::enableTicks(TICK_TYPE type, bool isOn, const ORVENGeogBorderTickDef& def) const {
@@ -58,7 +60,8 @@ bool ORVENGeogArcticBorderStyler::enableTicks(TICK_TYPE type, bool isOn, const O
         {nullptr, "Extended ticks interval cannot be less than 0"}};
     const Refusals& refusals = kRefusals[type];
     const char* refusal = nullptr;
-    if (refusals.length && def.getLength() <= 0) {
+    // Not above 0: a length that is no number is refused too.
+    if (refusals.length && !(def.getLength() > 0)) {
         refusal = refusals.length;
     } else if (def.getInterval(LATITUDE) <= 0 && def.getInterval(LONGITUDE) <= 0) {
         refusal = refusals.interval;
@@ -68,7 +71,7 @@ bool ORVENGeogArcticBorderStyler::enableTicks(TICK_TYPE type, bool isOn, const O
         DisplaylogMessage();
         return false;
     }
-    return apply(def, isOn, [&](const auto& own) { style_.setTickDef(type, own); });
+    return apply(def, isOn, [&](const auto& own) { arcticStyle().setTickDef(type, own); });
 }
 
 bool ORVENGeogArcticBorderStyler::enableHalfTicks(bool isOn, const ORVENGeogBorderTickDef& def,
@@ -90,12 +93,13 @@ bool ORVENGeogArcticBorderStyler::enableExtTicks(bool isOn, const ORVENGeogBorde
 }
 
 bool ORVENGeogArcticBorderStyler::switchOnTicks(TICK_TYPE type, ORVENUString& log) const {
-    return showingAgain(log, [&] { return enableTicks(type, true, style_.getTickDefCol()[type]); });
+    return showingAgain(log, [&] { return enableTicks(type, true, arcticStyle().getTickDefCol()[type]); });
 }
 
 bool ORVENGeogArcticBorderStyler::switchOffTicks(TICK_TYPE type, ORVENUString& log) const {
     const LogLease lease(*this, log);
-    return apply(style_.getTickDefCol()[type], false, [&](const auto& own) { style_.setTickDef(type, own); });
+    return apply(arcticStyle().getTickDefCol()[type], false,
+                 [&](const auto& own) { arcticStyle().setTickDef(type, own); });
 }
 
 bool ORVENGeogArcticBorderStyler::disableAllTicks(ORVENUString& log) const {
@@ -109,17 +113,17 @@ bool ORVENGeogArcticBorderStyler::disableAllTicks(ORVENUString& log) const {
 bool ORVENGeogArcticBorderStyler::setTickDefCol(const ORVENGeogBorderTickDefCol& ticks, ORVENUString& log) const {
     static constexpr TICK_TYPE kOwnChecks[] = {FULL_TICK, HALF_TICK, EXTENDED_TICK};
     const LogLease lease(*this, log);
-    const ORVENGeogBorderTickDefCol kept = style_.getTickDefCol();
+    const ORVENGeogBorderTickDefCol kept = arcticStyle().getTickDefCol();
     // The kinds with checks of their own are switched by their calls, and keep their old switches until then.
     ORVENGeogBorderTickDefCol taken = ticks;
     for (const TICK_TYPE type : kOwnChecks) taken[type].enable(kept[type].isEnabled());
-    style_.setTickDefCol(taken);
+    arcticStyle().setTickDefCol(taken);
 
     bool result = true;
     const auto run = [&](TICK_TYPE type, bool isOn) {
         if (isOn ? switchOnTicks(type, log) : switchOffTicks(type, log)) return;
         result = false;
-        style_.setTickDef(type, kept[type]);
+        arcticStyle().setTickDef(type, kept[type]);
     };
     for (const TICK_TYPE type : kOwnChecks) {
         if (ticks[type].isEnabled()) run(type, true);
@@ -135,14 +139,14 @@ bool ORVENGeogArcticBorderStyler::enableTickingLines(const long& index, const OR
                                                      ORVENUString& log) const {
     if (!isTickingLine(index)) return false;
     const LogLease lease(*this, log);
-    style_.setTickingLineDef(index, def);
+    arcticStyle().setTickingLineDef(index, def);
     DisplaylogMessage();
     return true;
 }
 
 bool ORVENGeogArcticBorderStyler::enableTickingLines(const long& index, ORVENUString& log) const {
     if (!isTickingLine(index)) return false;
-    ORVENGeogBorderTickingLineDef def = style_.getTickingLineDef(static_cast<HEMISPHERE_TYPE>(index));
+    ORVENGeogBorderTickingLineDef def = arcticStyle().getTickingLineDef(static_cast<HEMISPHERE_TYPE>(index));
     def.enable(true);
     return showingAgain(log, [&] { return enableTickingLines(index, def, log); });
 }
@@ -150,6 +154,6 @@ bool ORVENGeogArcticBorderStyler::enableTickingLines(const long& index, ORVENUSt
 bool ORVENGeogArcticBorderStyler::disableTickingLines(const long& index, ORVENUString& log) const {
     if (!isTickingLine(index)) return false;
     const LogLease lease(*this, log);
-    return apply(style_.getTickingLineDef(static_cast<HEMISPHERE_TYPE>(index)), false,
-                 [&](const auto& own) { style_.setTickingLineDef(index, own); });
+    return apply(arcticStyle().getTickingLineDef(static_cast<HEMISPHERE_TYPE>(index)), false,
+                 [&](const auto& own) { arcticStyle().setTickingLineDef(index, own); });
 }

@@ -14,21 +14,25 @@ bool isWithin(long position, double minDegrees, double maxDegrees) {
 bool ORVENGeogStandardBorderStyler::enablePicFrame(bool isOn, const ORVENGeogBorderPicFrameDef& def,
                                                    ORVENUString& log) const {
     const LogLease lease(*this, log);
-    checkPicFrameDistance(def);
+    // Its advice is for a distance of at most 0, which one that is no number is not.
+    checkPicFrameDistance(def, false);
     const double distance = def.getMinDistFromNeatline();
-    if (distance < style_.getHalfTickDef().getLength()) logMessage("Half Ticks will extend beyond Picture Frame");
-    if (distance < style_.getFullTickDef().getLength()) logMessage("Full Ticks will extend beyond Picture Frame");
-    if (distance < style_.getExtTickDef().getLength()) logMessage("Extended Ticks will extend beyond Picture Frame");
-    return apply(def, isOn, [&](const auto& own) { style_.setPicFrameDef(own); });
+    if (distance < standardStyle().getHalfTickDef().getLength())
+        logMessage("Half Ticks will extend beyond Picture Frame");
+    if (distance < standardStyle().getFullTickDef().getLength())
+        logMessage("Full Ticks will extend beyond Picture Frame");
+    if (distance < standardStyle().getExtTickDef().getLength())
+        logMessage("Extended Ticks will extend beyond Picture Frame");
+    return apply(def, isOn, [&](const auto& own) { standardStyle().setPicFrameDef(own); });
 }
 
 bool ORVENGeogStandardBorderStyler::enablePicFrame(ORVENUString& log) const {
-    return showingAgain(log, [&] { return enablePicFrame(true, style_.getPicFrameDef(), log); });
+    return showingAgain(log, [&] { return enablePicFrame(true, standardStyle().getPicFrameDef(), log); });
 }
 
 bool ORVENGeogStandardBorderStyler::disablePicFrame(ORVENUString& log) const {
     const LogLease lease(*this, log);
-    if (style_.isPicFrameDefEnabled() && style_.isPicFrameTickDefEnabled())
+    if (standardStyle().isPicFrameDefEnabled() && standardStyle().isPicFrameTickDefEnabled())
         logMessage("Disable picture frame ticks before disable picture frame");
     return ORVENGeogBorderStyler::disablePicFrame(log);
 }
@@ -36,9 +40,9 @@ bool ORVENGeogStandardBorderStyler::disablePicFrame(ORVENUString& log) const {
 bool ORVENGeogStandardBorderStyler::enableDicing(bool isOn, const ORVENGeogBorderDicingDef& def,
                                                  ORVENUString& log) const {
     const LogLease lease(*this, log);
-    if (style_.getNeatlineDef().getNumOfFrames() < 1)
+    if (standardStyle().getNeatlineDef().getNumOfFrames() < 1)
         logMessage("Dicing cannot be performed if there is less than 1 neatline frame");
-    if (!style_.isFullTickDefEnabled()) logMessage("Dicing cannot be performed if full ticks are not enabled");
+    if (!standardStyle().isFullTickDefEnabled()) logMessage("Dicing cannot be performed if full ticks are not enabled");
     if (def.getInterval(LATITUDE) <= 0 || def.getInterval(LONGITUDE) <= 0) {
         logMessage("Dicing interval cannot be less than 0");
         DisplaylogMessage();
@@ -46,22 +50,22 @@ bool ORVENGeogStandardBorderStyler::enableDicing(bool isOn, const ORVENGeogBorde
     }
     // A full-tick interval of 0 has no multiples to compare with.
     const auto isOffTheTicks = [&](HEMISPHERE_TYPE type) {
-        const long ticks = style_.getFullTickDef().getInterval(type);
+        const long ticks = standardStyle().getFullTickDef().getInterval(type);
         return ticks != 0 && def.getInterval(type) % ticks != 0;
     };
     if (isOffTheTicks(LATITUDE)) logMessage("Latitude dicing interval must be muliple of latitude full tick interval");
     if (isOffTheTicks(LONGITUDE))
         logMessage("Longitude dicing interval must be muliple of longitude full tick interval");
-    return apply(def, isOn, [&](const auto& own) { style_.setDicingDef(own); });
+    return apply(def, isOn, [&](const auto& own) { standardStyle().setDicingDef(own); });
 }
 
 bool ORVENGeogStandardBorderStyler::enableDicing(ORVENUString& log) const {
-    return showingAgain(log, [&] { return enableDicing(true, style_.getDicingDef(), log); });
+    return showingAgain(log, [&] { return enableDicing(true, standardStyle().getDicingDef(), log); });
 }
 
 bool ORVENGeogStandardBorderStyler::disableDicing(ORVENUString& log) const {
     const LogLease lease(*this, log);
-    return apply(style_.getDicingDef(), false, [&](const auto& own) { style_.setDicingDef(own); });
+    return apply(standardStyle().getDicingDef(), false, [&](const auto& own) { standardStyle().setDicingDef(own); });
 }
 
 bool ORVENGeogStandardBorderStyler::enableNeatlineFrames(bool isOn, const ORVENGeogBorderNeatlineDef& def,
@@ -69,17 +73,17 @@ bool ORVENGeogStandardBorderStyler::enableNeatlineFrames(bool isOn, const ORVENG
     const LogLease lease(*this, log);
     const long frames = def.getNumOfFrames();
     if (frames < 0 || frames > 2) logMessage("Number of Neatline Frames can be 0 to 2 only");
-    if (frames == 0 && style_.isDicingDefEnabled())
+    if (frames == 0 && standardStyle().isDicingDefEnabled())
         logMessage("dicing must be turned off before reducing the # of neatline frames to 0");
-    if (frames > 0 && !style_.isFullTickDefEnabled())
+    if (frames > 0 && !standardStyle().isFullTickDefEnabled())
         logMessage("Turn on full tick first before using any additional neatline frames");
-    if (frames > 1 && !style_.isHalfTickDefEnabled())
+    if (frames > 1 && !standardStyle().isHalfTickDefEnabled())
         logMessage("Turn on half tick first before using 2 or more neatline frames");
-    return apply(def, isOn, [&](const auto& own) { style_.setNeatlineDef(own); });
+    return apply(def, isOn, [&](const auto& own) { standardStyle().setNeatlineDef(own); });
 }
 
 bool ORVENGeogStandardBorderStyler::enableNeatlineFrames(ORVENUString& log) const {
-    return showingAgain(log, [&] { return enableNeatlineFrames(true, style_.getNeatlineDef(), log); });
+    return showingAgain(log, [&] { return enableNeatlineFrames(true, standardStyle().getNeatlineDef(), log); });
 }
 
 bool ORVENGeogStandardBorderStyler::enableGrat(bool isOn, const ORVENGeogBorderGratDef& def, ORVENUString& log) const {
@@ -95,11 +99,11 @@ bool ORVENGeogStandardBorderStyler::enableGrat(bool isOn, const ORVENGeogBorderG
         DisplaylogMessage();
         return false;
     }
-    return apply(def, isOn, [&](const auto& own) { style_.setGratDef(own); });
+    return apply(def, isOn, [&](const auto& own) { standardStyle().setGratDef(own); });
 }
 
 bool ORVENGeogStandardBorderStyler::enableGrat(ORVENUString& log) const {
-    return showingAgain(log, [&] { return enableGrat(true, style_.getGratDef(), log); });
+    return showingAgain(log, [&] { return enableGrat(true, standardStyle().getGratDef(), log); });
 }
 
 bool ORVENGeogStandardBorderStyler::disableGrat(ORVENUString& log) const {
@@ -129,7 +133,7 @@ bool ORVENGeogStandardBorderStyler::enableNeatlineLabels(long edge, bool isOn,
             logMessage("Longitude full label check position must align with labels.");
     }
     checks().validateLabelOffset(def.getOffsetFromNeatline());
-    apply(def, isOn, [&](const auto& own) { style_.setNeatLabelDef(static_cast<BORDER_EDGE>(edge), own); });
+    apply(def, isOn, [&](const auto& own) { standardStyle().setNeatLabelDef(static_cast<BORDER_EDGE>(edge), own); });
     return isOn;
 }
 
@@ -137,7 +141,7 @@ bool ORVENGeogStandardBorderStyler::enableNeatlineLabels(ORVENUString& log) cons
     const LogLease lease(*this, log);
     bool result = true;
     for (const BORDER_EDGE edge : kFourEdges)
-        result = enableNeatlineLabels(edge, true, style_.getNeatLabelDef(edge), log);
+        result = enableNeatlineLabels(edge, true, standardStyle().getNeatLabelDef(edge), log);
     DisplaylogMessage();
     return result;
 }
@@ -145,9 +149,9 @@ bool ORVENGeogStandardBorderStyler::enableNeatlineLabels(ORVENUString& log) cons
 bool ORVENGeogStandardBorderStyler::disableNeatlineLabels(ORVENUString& log) const {
     const LogLease lease(*this, log);
     for (const BORDER_EDGE edge : kFourEdges) {
-        ORVENGeogStandardBorderNeatlineLabelDef def = style_.getNeatLabelDef(edge);
+        ORVENGeogStandardBorderNeatlineLabelDef def = standardStyle().getNeatLabelDef(edge);
         def.enable(false);
-        style_.setNeatLabelDef(edge, def);
+        standardStyle().setNeatLabelDef(edge, def);
     }
     DisplaylogMessage();
     return true;
@@ -160,15 +164,15 @@ bool ORVENGeogStandardBorderStyler::enableCornerLabels(BORDER_EDGE corner, bool 
     const LogLease lease(*this, log);
     ORVENGeogBorderCornerLabelDef own = def;
     own.enable(isOn);
-    style_.setCornerLabelDef(static_cast<BORDER_CORNER>(corner), own);
+    standardStyle().setCornerLabelDef(static_cast<BORDER_CORNER>(corner), own);
     return true;
 }
 
 void ORVENGeogStandardBorderStyler::switchCornerLabels(bool isOn) const {
     for (const BORDER_CORNER corner : kAllCorners) {
-        ORVENGeogBorderCornerLabelDef def = style_.getCornerLabelDef(corner);
+        ORVENGeogBorderCornerLabelDef def = standardStyle().getCornerLabelDef(corner);
         def.enable(isOn);
-        style_.setCornerLabelDef(corner, def);
+        standardStyle().setCornerLabelDef(corner, def);
     }
 }
 
@@ -186,10 +190,11 @@ bool ORVENGeogStandardBorderStyler::disableCornerLabels(ORVENUString&) const {
 bool ORVENGeogStandardBorderStyler::enablePaperSizeLabel(const CPaperSizeLabel& label, bool isOn,
                                                          ORVENUString& log) const {
     const LogLease lease(*this, log);
-    return apply(label, isOn, [&](const auto& own) { style_.setPaperSizeLabel(own); });
+    return apply(label, isOn, [&](const auto& own) { standardStyle().setPaperSizeLabel(own); });
 }
 
 bool ORVENGeogStandardBorderStyler::disablePaperSizeLabel(ORVENUString& log) const {
     const LogLease lease(*this, log);
-    return apply(style_.getPaperSizeLabel(), false, [&](const auto& own) { style_.setPaperSizeLabel(own); });
+    return apply(standardStyle().getPaperSizeLabel(), false,
+                 [&](const auto& own) { standardStyle().setPaperSizeLabel(own); });
 }

@@ -6,11 +6,13 @@ using namespace BORDER_ENUM;
 
 ORVENGeogStandardBorderStyler::ORVENGeogStandardBorderStyler(const ORVENSpatialDataSet& dataSet,
                                                              const ORVENBorderCorners& corners)
-    : ORVENGeogBorderStyler(dataSet, corners, ORVENGeogBorderStyle::STANDARD) {}
+    : ORVENGeogBorderStyler(dataSet, corners, ORVENGeogBorderStyle::STANDARD) {
+    style = std::make_unique<ORVENGeogStandardBorderStyle>();
+}
 
-long ORVENGeogStandardBorderStyler::resetStyle(const ORVENGeogBorderStyle& style, ORVENUString& log) const {
+long ORVENGeogStandardBorderStyler::resetStyle(const ORVENGeogBorderStyle& given, ORVENUString& log) const {
     const LogLease lease(*this, log);
-    return assignStyle(style, style_);
+    return assignStyle(given, standardStyle());
 }
 
 long ORVENGeogStandardBorderStyler::resetBorderCorners(const ORVENBorderCorners& given, ORVENUString& log) const {

@@ -6,17 +6,17 @@ using namespace BORDER_ENUM;
 bool ORVENGeogStandardBorderStyler::storeTicks(TICK_TYPE type, bool isOn, const ORVENGeogBorderTickDef& def) const {
     ORVENGeogBorderTickDef own = def;
     own.enable(isOn);
-    style_.setTickDef(type, own);
+    standardStyle().setTickDef(type, own);
     return true;
 }
 
 bool ORVENGeogStandardBorderStyler::switchTicks(TICK_TYPE type, bool isOn) const {
-    return storeTicks(type, isOn, style_.getTickDefCol()[type]);
+    return storeTicks(type, isOn, standardStyle().getTickDefCol()[type]);
 }
 
 bool ORVENGeogStandardBorderStyler::setTickDefCol(const ORVENGeogBorderTickDefCol& ticks) const {
     // Each kind is switched as the new collection has it, so the style ends up with that collection.
-    style_.setTickDefCol(ticks);
+    standardStyle().setTickDefCol(ticks);
     return true;
 }
 
@@ -34,7 +34,7 @@ bool ORVENGeogStandardBorderStyler::enableFullTicks(bool isOn, const ORVENGeogBo
 
 bool ORVENGeogStandardBorderStyler::enableHalfTicks(bool isOn, const ORVENGeogBorderTickDef& def,
                                                     const bool& adjacent) const {
-    style_.enableHalfTickAdjToGrat(adjacent);
+    standardStyle().enableHalfTickAdjToGrat(adjacent);
     return storeTicks(HALF_TICK, isOn, def);
 }
 
@@ -44,5 +44,5 @@ bool ORVENGeogStandardBorderStyler::disableAllTicks() const {
 }
 
 long ORVENGeogStandardBorderStyler::getNumOfNeatFramesAllowed() const {
-    return long{style_.isFullTickDefEnabled()} + long{style_.isHalfTickDefEnabled()};
+    return long{standardStyle().isFullTickDefEnabled()} + long{standardStyle().isHalfTickDefEnabled()};
 }
