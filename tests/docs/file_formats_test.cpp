@@ -201,6 +201,32 @@ TEST(DocumentedFiles, OfLegacyScaleBarDefinitionsReadWholeAndDrawInNauticalMiles
     expectTheNauticalBar(ORVENScaleBarXMLDefinitionFactory(file.path, isReadOnly));
 }
 
+TEST(DocumentedFiles, ReadAlikeInADecimalCommaLocale) {
+    const DecimalCommaLocale locale;
+    const DocumentedFile borders("border-definitions", ".bsd"), legacy("legacy-border-styles", ".bsd"),
+        bars("scale-bar-definitions", ".ssd");
+
+    ORVENBorderDefinitionFactory catalogue;
+    ASSERT_EQ(catalogue.open(borders.path), 0);
+    ORVENType<ORVENGeogBorderStyle> harbour;
+    ASSERT_EQ(catalogue.getBorderDefinition("Harbour", harbour), 0);
+    EXPECT_EQ(harbour->getNeatlineDef().getPen().getThickness(), 0.15);
+
+    ORVENGeogBorderStyleFile styles;
+    ORVENUString log;
+    bool isReadOnly = true;
+    ASSERT_EQ(styles.open(legacy.path, log, isReadOnly, false), 0);
+    const auto& legacyHarbour =
+        dynamic_cast<const ORVENGeogStandardBorderStyle&>(*styles.getStyles().getStyles().front());
+    EXPECT_EQ(legacyHarbour.getHalfTickDef().getInterval(BORDER_ENUM::LATITUDE), kMinute);
+
+    const ORVENScaleBarXMLDefinitionFactory definitions(bars.path, isReadOnly);
+    long result = 0;
+    const auto nautical = definitions.getScaleBarDefinition("Nautical", result);
+    ASSERT_TRUE(nautical);
+    EXPECT_EQ(nautical->minor.getLabelSpacing(), 0.5);
+}
+
 TEST(DocumentedFiles, OfSubGraduationDefinitionsReadWholeAndDrawLabelledMinutes) {
     const DocumentedFile file("sub-graduation-definitions", ".sgd");
     bool isReadOnly = true;
