@@ -34,9 +34,11 @@ protected:
     using TickRecord = ORVENArray<double>;
 
     /// A copy has no style until its `reSetup`, as the base has none.
-    ORVENGeogStandardBorderGeomMaker(const ORVENGeogStandardBorderGeomMaker& other) : MakerOfKind(other) {}
+    ORVENGeogStandardBorderGeomMaker(const ORVENGeogStandardBorderGeomMaker& other)
+        : MakerOfKind(other), picFrameLines_(other.picFrameLines_) {}
     ORVENGeogStandardBorderGeomMaker& operator=(const ORVENGeogStandardBorderGeomMaker& other) {
         MakerOfKind::operator=(other);
+        picFrameLines_ = other.picFrameLines_;
         return *this;
     }
 
