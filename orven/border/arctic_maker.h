@@ -5,21 +5,27 @@
 /// Makes the border of a polar chart: neatline, picture frame, graticule, ticks along the ticking lines, and labels
 /// where the solid lines meet the neatline. In the operations' names "Lat" means along parallels and "Lon" along
 /// meridians.
-class ORVENGeogArcticBorderGeomMaker : public ORVENGeogBorderGeomMaker {
+class ORVENGeogArcticBorderGeomMaker
+    : public orven::MakerOfKind<ORVENGeogArcticBorderGeomMaker, ORVENGeogArcticBorderStyle> {
 public:
     /// Records the status of `reSetup`.
-    ORVENGeogArcticBorderGeomMaker(const ORVENSpatialDataSet& dataSet, const ORVENBorderCorners& corners,
-                                   const ORVENGeogArcticBorderStyle& style);
+    ORVENGeogArcticBorderGeomMaker(const ORVENSpatialDataSet& dataSet, const ORVENBorderCorners& givenCorners,
+                                   const ORVENGeogArcticBorderStyle& givenStyle)
+        : MakerOfKind(dataSet) {
+        setUp(givenCorners, givenStyle);
+    }
 
-    ORVENType<ORVENGeogBorderGeomMaker> newCopy() const override;
-    /// A style of another kind gives -1.
-    long reSetup(const ORVENBorderCorners& newCorners, const ORVENGeogBorderStyle& newStyle) const override;
     ORVENType<ORVENGeogBorderGeometry> make(long& status) override;
 
 protected:
     /// A copy has no style until its `reSetup`, as the base has none.
-    ORVENGeogArcticBorderGeomMaker(const ORVENGeogArcticBorderGeomMaker& other);
-    ORVENGeogArcticBorderGeomMaker& operator=(const ORVENGeogArcticBorderGeomMaker& other);
+    ORVENGeogArcticBorderGeomMaker(const ORVENGeogArcticBorderGeomMaker& other)
+        : MakerOfKind(other), corners(other.corners) {}
+    ORVENGeogArcticBorderGeomMaker& operator=(const ORVENGeogArcticBorderGeomMaker& other) {
+        MakerOfKind::operator=(other);
+        corners = other.corners;
+        return *this;
+    }
 
     /// The base's `style`, seen as the arctic style that it is. Set by `reSetup`.
     mutable const ORVENGeogArcticBorderStyle* arcticStyle = nullptr;
@@ -78,6 +84,12 @@ protected:
     mutable ORVENBorderCorners corners;
 
 private:
+    friend MakerOfKind;
+    long takeChart(const ORVENBorderCorners& newCorners, const ORVENGeogBorderStyle& newStyle) const {
+        return reSetupWithCorners(newCorners, newStyle, corners);
+    }
+    const ORVENGeogArcticBorderStyle*& styleOfKind() const { return arcticStyle; }
+
     struct TickKinds {
         long gratInterval;
         ORVENArray<double> lengths;

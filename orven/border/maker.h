@@ -243,5 +243,48 @@ private:
                          double distance) const;
 };
 
+namespace orven {
+
+/// What the three kinds of maker do alike. Each takes only a style of its own kind, and sees it as that kind. It runs
+/// `reSetup` as it is made, and its status is that of this first `reSetup`: a later one returns its status and leaves
+/// the maker's alone. A copy has no style until its own `reSetup`, as the base has none.
+///
+/// `Maker` derives from it and befriends it. It gives `takeChart`, what its `reSetup` does once the style is of its
+/// kind, and `styleOfKind`, the member that sees the style as its kind.
+template <class Maker, class Style>
+class MakerOfKind : public ORVENGeogBorderGeomMaker {
+public:
+    ORVENType<ORVENGeogBorderGeomMaker> newCopy() const override {
+        return ORVENType<ORVENGeogBorderGeomMaker>(new Maker(self()));
+    }
+    /// A style of another kind gives -1. A failure leaves the maker as it was.
+    long reSetup(const ORVENBorderCorners& corners, const ORVENGeogBorderStyle& newStyle) const override {
+        const auto* ofKind = dynamic_cast<const Style*>(&newStyle);
+        if (!ofKind) return status::kFailed;
+        if (const long result = self().takeChart(corners, newStyle)) return result;
+        self().styleOfKind() = ofKind;
+        return status::kOk;
+    }
+
+protected:
+    explicit MakerOfKind(const ORVENSpatialDataSet& dataSet) : ORVENGeogBorderGeomMaker(dataSet) {}
+    MakerOfKind(const MakerOfKind& other) = default;
+    MakerOfKind& operator=(const MakerOfKind& other) {
+        ORVENGeogBorderGeomMaker::operator=(other);
+        self().styleOfKind() = nullptr;
+        return *this;
+    }
+
+    /// The body of the kind's constructor, once its own members are there.
+    void setUp(const ORVENBorderCorners& corners, const Style& givenStyle) {
+        setStatus(MakerOfKind::reSetup(corners, givenStyle));
+    }
+
+private:
+    const Maker& self() const { return static_cast<const Maker&>(*this); }
+};
+
+}  // namespace orven
+
 /// The distance of two points over the coordinates that both have.
 double commonDimensionDistance(const orven::Point& a, const orven::Point& b);

@@ -11,15 +11,16 @@
 ///
 /// Edges and corners are numbered as the geometry's lists are. Longitudes run on past 180 degrees over the date line,
 /// so each operation serves every chart, and its "DL" form is the same operation.
-class ORVENGeogStandardBorderGeomMaker : public ORVENGeogBorderGeomMaker {
+class ORVENGeogStandardBorderGeomMaker
+    : public orven::MakerOfKind<ORVENGeogStandardBorderGeomMaker, ORVENGeogStandardBorderStyle> {
 public:
     /// Records the status of `reSetup`.
-    ORVENGeogStandardBorderGeomMaker(const ORVENSpatialDataSet& dataSet, const ORVENBorderCorners& corners,
-                                     const ORVENGeogStandardBorderStyle& style);
+    ORVENGeogStandardBorderGeomMaker(const ORVENSpatialDataSet& dataSet, const ORVENBorderCorners& givenCorners,
+                                     const ORVENGeogStandardBorderStyle& givenStyle)
+        : MakerOfKind(dataSet) {
+        setUp(givenCorners, givenStyle);
+    }
 
-    ORVENType<ORVENGeogBorderGeomMaker> newCopy() const override;
-    /// A style of another kind gives -1. The result also becomes the maker's status.
-    long reSetup(const ORVENBorderCorners& corners, const ORVENGeogBorderStyle& newStyle) const override;
     ORVENType<ORVENGeogBorderGeometry> make(long& status) override;
     virtual long getNeatlineLatLon(double& minLon, double& minLat, double& maxLon, double& maxLat) const {
         return getNeatlineLonLat(minLon, minLat, maxLon, maxLat);
@@ -33,8 +34,13 @@ protected:
     using TickRecord = ORVENArray<double>;
 
     /// A copy has no style until its `reSetup`, as the base has none.
-    ORVENGeogStandardBorderGeomMaker(const ORVENGeogStandardBorderGeomMaker& other);
-    ORVENGeogStandardBorderGeomMaker& operator=(const ORVENGeogStandardBorderGeomMaker& other);
+    ORVENGeogStandardBorderGeomMaker(const ORVENGeogStandardBorderGeomMaker& other)
+        : MakerOfKind(other), picFrameLines_(other.picFrameLines_) {}
+    ORVENGeogStandardBorderGeomMaker& operator=(const ORVENGeogStandardBorderGeomMaker& other) {
+        MakerOfKind::operator=(other);
+        picFrameLines_ = other.picFrameLines_;
+        return *this;
+    }
 
     /// The base's `style`, seen as the standard style that it is. Set by `reSetup`.
     mutable const ORVENGeogStandardBorderStyle* standardStyle = nullptr;
@@ -175,6 +181,11 @@ protected:
     long highLowEdge(Edge edge, double& high, double& low);
 
 private:
+    friend MakerOfKind;
+    /// Widens the base's XY extent to take in the middle of the parallels.
+    long takeChart(const ORVENBorderCorners& corners, const ORVENGeogBorderStyle& newStyle) const;
+    const ORVENGeogStandardBorderStyle*& styleOfKind() const { return standardStyle; }
+
     /// A position on the drawn neatline, and the unit vector that leads outward from it along its meridian or parallel.
     struct Station {
         Vector xy, outward;

@@ -53,35 +53,6 @@ Polyline aboveLine(Polyline path, const Polyline& line, double gap) {
 
 }  // namespace
 
-ORVENGeogStripBorderGeomMaker::ORVENGeogStripBorderGeomMaker(const ORVENSpatialDataSet& givenDataSet,
-                                                             const ORVENBorderCorners& givenCorners,
-                                                             const ORVENGeogStripBorderStyle& givenStyle)
-    : ORVENGeogBorderGeomMaker(givenDataSet) {
-    setStatus(ORVENGeogStripBorderGeomMaker::reSetup(givenCorners, givenStyle));
-}
-
-ORVENGeogStripBorderGeomMaker::ORVENGeogStripBorderGeomMaker(const ORVENGeogStripBorderGeomMaker& other)
-    : ORVENGeogBorderGeomMaker(other), corners(other.corners) {}
-
-ORVENGeogStripBorderGeomMaker& ORVENGeogStripBorderGeomMaker::operator=(const ORVENGeogStripBorderGeomMaker& other) {
-    ORVENGeogBorderGeomMaker::operator=(other);
-    corners = other.corners;
-    stripStyle = nullptr;
-    return *this;
-}
-
-ORVENType<ORVENGeogBorderGeomMaker> ORVENGeogStripBorderGeomMaker::newCopy() const {
-    return ORVENType<ORVENGeogBorderGeomMaker>(new ORVENGeogStripBorderGeomMaker(*this));
-}
-
-long ORVENGeogStripBorderGeomMaker::reSetup(const ORVENBorderCorners& newCorners,
-                                            const ORVENGeogBorderStyle& newStyle) const {
-    const auto* strip = dynamic_cast<const ORVENGeogStripBorderStyle*>(&newStyle);
-    const long result = strip ? reSetupWithCorners(newCorners, newStyle, corners) : status::kFailed;
-    if (!result) stripStyle = strip;
-    return result;
-}
-
 ORVENType<ORVENGeogBorderGeometry> ORVENGeogStripBorderGeomMaker::make(long& result) {
     using Maker = ORVENGeogStripBorderGeomMaker;
     return runSteps<Maker>({&Maker::makeNeatlineGeom, &Maker::makeGratGeom, &Maker::makeSpecialLatGeom,

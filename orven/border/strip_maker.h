@@ -4,21 +4,27 @@
 
 /// Makes the border of a strip chart: neatline, graticule, a label inside both ends of each solid line, and picture
 /// frame.
-class ORVENGeogStripBorderGeomMaker : public ORVENGeogBorderGeomMaker {
+class ORVENGeogStripBorderGeomMaker
+    : public orven::MakerOfKind<ORVENGeogStripBorderGeomMaker, ORVENGeogStripBorderStyle> {
 public:
     /// Records the status of `reSetup`.
-    ORVENGeogStripBorderGeomMaker(const ORVENSpatialDataSet& dataSet, const ORVENBorderCorners& corners,
-                                  const ORVENGeogStripBorderStyle& style);
+    ORVENGeogStripBorderGeomMaker(const ORVENSpatialDataSet& dataSet, const ORVENBorderCorners& givenCorners,
+                                  const ORVENGeogStripBorderStyle& givenStyle)
+        : MakerOfKind(dataSet) {
+        setUp(givenCorners, givenStyle);
+    }
 
-    ORVENType<ORVENGeogBorderGeomMaker> newCopy() const override;
-    /// A style of another kind gives -1.
-    long reSetup(const ORVENBorderCorners& newCorners, const ORVENGeogBorderStyle& newStyle) const override;
     ORVENType<ORVENGeogBorderGeometry> make(long& status) override;
 
 protected:
     /// A copy has no style until its `reSetup`, as the base has none.
-    ORVENGeogStripBorderGeomMaker(const ORVENGeogStripBorderGeomMaker& other);
-    ORVENGeogStripBorderGeomMaker& operator=(const ORVENGeogStripBorderGeomMaker& other);
+    ORVENGeogStripBorderGeomMaker(const ORVENGeogStripBorderGeomMaker& other)
+        : MakerOfKind(other), corners(other.corners) {}
+    ORVENGeogStripBorderGeomMaker& operator=(const ORVENGeogStripBorderGeomMaker& other) {
+        MakerOfKind::operator=(other);
+        corners = other.corners;
+        return *this;
+    }
 
     /// The base's `style`, seen as the strip style that it is. Set by `reSetup`.
     mutable const ORVENGeogStripBorderStyle* stripStyle = nullptr;
@@ -33,5 +39,11 @@ protected:
     mutable ORVENBorderCorners corners;
 
 private:
+    friend MakerOfKind;
+    long takeChart(const ORVENBorderCorners& newCorners, const ORVENGeogBorderStyle& newStyle) const {
+        return reSetupWithCorners(newCorners, newStyle, corners);
+    }
+    const ORVENGeogStripBorderStyle*& styleOfKind() const { return stripStyle; }
+
     long makeInsideLabels(BORDER_ENUM::HEMISPHERE_TYPE type);
 };

@@ -183,3 +183,45 @@ TEST(HostMakersOfEachKind, SeeTheirStyleAsItsKindAfterReSetupAndNoneInACopy) {
 }
 
 }  // namespace
+
+namespace {
+
+// A maker's status is that of its construction: a later reSetup only returns its own.
+template <class Kind, class Style>
+void checkStatusOfKind(const Style& style, const ORVENGeogBorderStyle& otherKind) {
+    Chart chart = harbour();
+    const ORVENBorderCorners none;
+    Kind made(chart.map, chart.corners, style);
+    ASSERT_TRUE(made.isOk());
+    EXPECT_EQ(made.reSetup(chart.corners, otherKind), -1);
+    EXPECT_EQ(made.reSetup(none, style), 110753);
+    EXPECT_TRUE(made.isOk()) << "a failing reSetup after construction records nothing";
+    EXPECT_TRUE(made.newCopy()->isOk());
+
+    const Kind failed(chart.map, none, style);
+    EXPECT_EQ(failed.getStatus(), 110753);
+    ASSERT_EQ(failed.reSetup(chart.corners, style), 0);
+    EXPECT_EQ(failed.getStatus(), 110753) << "a later success does not clear the construction's status";
+    EXPECT_EQ(failed.newCopy()->getStatus(), 110753);
+
+    // The copy is of the same kind and, once it has the chart, makes what its source makes.
+    const ORVENType<ORVENGeogBorderGeomMaker> copy = made.newCopy();
+    ASSERT_NE(dynamic_cast<const Kind*>(copy.get()), nullptr);
+    EXPECT_FALSE(copy->isSetUp());
+    ASSERT_EQ(copy->reSetup(chart.corners, style), 0);
+    long status = -1, copyStatus = -1;
+    const ORVENType<ORVENGeogBorderGeometry> source = made.make(status);
+    const ORVENType<ORVENGeogBorderGeometry> copied = copy->make(copyStatus);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(copyStatus, 0);
+    EXPECT_FALSE(linesOf(source->picFrame).empty());
+    EXPECT_EQ(linesOf(copied->picFrame), linesOf(source->picFrame));
+}
+
+TEST(MakersOfEachKind, RecordTheStatusOfTheReSetupThatTheyAreMadeWithAndNoOther) {
+    checkStatusOfKind<ORVENGeogStandardBorderGeomMaker>(ORVENGeogStandardBorderStyle(), ORVENGeogStripBorderStyle());
+    checkStatusOfKind<ORVENGeogStripBorderGeomMaker>(ORVENGeogStripBorderStyle(), ORVENGeogArcticBorderStyle());
+    checkStatusOfKind<ORVENGeogArcticBorderGeomMaker>(ORVENGeogArcticBorderStyle(), ORVENGeogStandardBorderStyle());
+}
+
+}  // namespace

@@ -207,19 +207,14 @@ GeoBox Neatline::box(const ORVENCoordSystem& system) const {
 }
 
 Vector Neatline::directionNear(Vector point) const {
-    Vector direction(1.0, 0.0);
-    double nearest = HUGE_VAL;
+    NearestOnLine nearest;
     for (const Segment& segment : segments_) {
-        for (size_t i = 1; i < segment.line.size(); ++i) {
-            const Vector start(segment.line[i - 1]), chord = Vector(segment.line[i]) - start;
-            if (chord.length() <= kTolerance) continue;
-            const double fraction = std::clamp((point - start).dot(chord) / chord.dot(chord), 0.0, 1.0);
-            const double distance = (start + chord * fraction - point).length();
-            if (distance < nearest) direction = chord / chord.length();
-            nearest = std::min(nearest, distance);
-        }
+        // A segment too short to have a direction of its own leaves it to its neighbours.
+        if (!segment.hasLength()) continue;
+        if (const NearestOnLine onSegment = nearestOnLine(segment.line, point); onSegment.distance < nearest.distance)
+            nearest = onSegment;
     }
-    return direction;
+    return nearest.direction;
 }
 
 }  // namespace orven
