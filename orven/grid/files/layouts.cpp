@@ -7,7 +7,12 @@ ORVENXMLDocument& grid_file::nodes() {
     return document;
 }
 
-long grid_file::storeTicksCrosses(const TicksCrossesElements& found, Attributes& style) {
+long grid_file::readTicksCrosses(XmlReader in, const TicksCrossesElements& elements, Attributes& style) {
+    std::array<const _xmlNode*, std::tuple_size_v<TicksCrossesElements>> found{};
+    for (size_t i = 0; i < found.size(); ++i) {
+        found[i] = in.optional(elements[i].name);
+        if (!found[i]) return elements[i].whenMissing;
+    }
     const auto number = [&](size_t index, long& result) { return xmlElementText(*found[index]).parseDouble(result); };
     long result = status::kOk;
     style.setCrossTicks(isTrue(*found[0]));

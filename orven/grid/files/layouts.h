@@ -105,10 +105,11 @@ struct Required {
     long whenMissing;
 };
 
-/// The elements of "TicksCrosses", in their order.
-using TicksCrossesElements = std::array<const _xmlNode*, 7>;
-/// Stores their values; gives the parse status of the tick offset. The other numbers are taken as they parse.
-long storeTicksCrosses(const TicksCrossesElements& found, Attributes& style);
+/// The elements of "TicksCrosses", in their order, each with the status of its absence. The layouts have different
+/// names for the crosses' switch.
+using TicksCrossesElements = std::array<Required, 7>;
+/// Reads them; gives the parse status of the tick offset. The other numbers are taken as they parse.
+long readTicksCrosses(XmlReader in, const TicksCrossesElements& elements, Attributes& style);
 
 /// "XInterval" and "YInterval" into a new "Spacing".
 void writeSpacing(XmlWriter& lines, const Attributes& style);

@@ -297,20 +297,14 @@ long ORVENGeogGridFactory21::parseGridLines(_xmlDoc& document, _xmlNode* lines, 
 
     const _xmlNode* marks = in.optional("TicksCrosses");
     if (!marks) return status::kNoTicksCrosses;
-    XmlReader inMarks = inside(marks);
-    constexpr Required kElements[] = {{"EnableCrossTicks", status::kNoEnableCrossTicks},
-                                      {"EnableCrosses", status::kNoEnableCrosses},
-                                      {"CrossLen", status::kNoCrossLenOrEnableTicks},
-                                      {"EnableTicks", status::kNoCrossLenOrEnableTicks},
-                                      {"TickLen", status::kNoTickLen},
-                                      {"TickOffset", status::kNoTickOffset},
-                                      {"IsTickInside", status::kNoIsTickInside}};
-    TicksCrossesElements found{};
-    for (size_t i = 0; i < found.size(); ++i) {
-        found[i] = inMarks.optional(kElements[i].name);
-        if (!found[i]) return kElements[i].whenMissing;
-    }
-    return storeTicksCrosses(found, style);
+    constexpr TicksCrossesElements kElements = {{{"EnableCrossTicks", status::kNoEnableCrossTicks},
+                                                 {"EnableCrosses", status::kNoEnableCrosses},
+                                                 {"CrossLen", status::kNoCrossLenOrEnableTicks},
+                                                 {"EnableTicks", status::kNoCrossLenOrEnableTicks},
+                                                 {"TickLen", status::kNoTickLen},
+                                                 {"TickOffset", status::kNoTickOffset},
+                                                 {"IsTickInside", status::kNoIsTickInside}}};
+    return readTicksCrosses(inside(marks), kElements, style);
 }
 
 long ORVENGeogGridFactory21::parseGridProjection(_xmlDoc&, _xmlNode* system, Attributes& style) {

@@ -176,18 +176,14 @@ long ORVENGeogGridFactory::readGridLines(ORVENXMLDocument& document, _xmlNode& s
 
     const _xmlNode* ticksCrosses = document.getNextSibling(spacing, "TicksCrosses");
     if (!ticksCrosses) return status::kNoTicksCrosses;
-    XmlReader inner(document, ticksCrosses, status::kOk);
-    constexpr Required kElements[] = {
-        {"EnableCrossTicks", status::kNoEnableCrossTicks}, {"EnableCross", status::kNoEnableCrosses},
-        {"CrossLen", status::kNoCrossLenOrEnableTicks},    {"EnableTicks", status::kNoCrossLenOrEnableTicks},
-        {"TickLen", status::kNoCrossLenOrEnableTicks},     {"TickOffset", status::kNoTickOffset},
-        {"IsTickInside", status::kNoIsTickInside}};
-    TicksCrossesElements found{};
-    for (size_t i = 0; i < found.size(); ++i) {
-        found[i] = inner.optional(kElements[i].name);
-        if (!found[i]) return kElements[i].whenMissing;
-    }
-    return storeTicksCrosses(found, style);
+    constexpr TicksCrossesElements kElements = {{{"EnableCrossTicks", status::kNoEnableCrossTicks},
+                                                 {"EnableCross", status::kNoEnableCrosses},
+                                                 {"CrossLen", status::kNoCrossLenOrEnableTicks},
+                                                 {"EnableTicks", status::kNoCrossLenOrEnableTicks},
+                                                 {"TickLen", status::kNoCrossLenOrEnableTicks},
+                                                 {"TickOffset", status::kNoTickOffset},
+                                                 {"IsTickInside", status::kNoIsTickInside}}};
+    return readTicksCrosses(XmlReader(document, ticksCrosses, status::kOk), kElements, style);
 }
 
 long ORVENGeogGridFactory::readGridCoordSys(ORVENXMLDocument& document, _xmlNode& styleElement, Attributes& style) {
