@@ -37,7 +37,8 @@ Value valueOf(const Word<Value> (&words)[Count], const ORVENUString& text) {
     return listedValueOf(words, text).value_or(words[Count - 1].value);
 }
 
-/// Reads the children of an element in the order in which they were written: each is looked for after the one before.
+/// Reads the children of an element in the order in which they were written: each is looked for after the one before,
+/// or, by a reader in order, taken only where it stands directly after it.
 ///
 /// The first failure sticks and the reads after it do nothing, so that a reader is a plain list of its elements
 /// followed by `status()`. Each read stores its value at once and says whether it did.

@@ -13,7 +13,7 @@ constexpr double kVersion21 = 2.1;
 
 /// The nodes from one on, and those inside an element, in their order. The reads here give their own statuses.
 XmlReader from(_xmlNode* first) { return XmlReader::inOrder(nodes(), first, status::kOk); }
-XmlReader inside(const _xmlNode* element) { return from(nodes().getFirstNode(element)); }
+XmlReader inside(const _xmlNode* element) { return XmlReader::inOrderInside(nodes(), element, status::kOk); }
 
 ORVENUString textOf(const _xmlNode* element) { return element ? xmlElementText(*element) : ORVENUString(); }
 bool isNamed(const _xmlNode* element, const char* name) { return nodes().isElement(element, name); }
