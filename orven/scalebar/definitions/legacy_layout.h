@@ -11,7 +11,8 @@
 /// `Io` stands for one key. Each of its operations takes the name of a key and the value that it stands for: a writer
 /// writes the key's line and gives nothing, and a reader gives the value that its key holds when it is that key, and
 /// nothing otherwise, so that only the key read changes the definition. A reader takes every key in any order; the
-/// layout gives the order in which a writer writes them. `Io::check` records a bad value's status.
+/// layout gives the order in which a writer writes them, and `Io::when` the keys that a writer leaves out. `Io::part`
+/// reads or writes a sub-section through its `subSection`, and `Io::check` records a bad value's status.
 namespace orven::legacy_bar {
 
 using namespace scalebar_words;
@@ -51,8 +52,8 @@ inline long unitCodeOf(const ORVENScaleBarUnits& units) {
 
 /// A code that the file doesn't list means metres; a unit that is not there gives `kUnknownUnitCode`.
 inline long setUnitOfCode(ORVENScaleBarUnits& units, long code) {
-    const bool isListed = code >= 0 && code < static_cast<long>(std::size(kUnitCodes));
-    const char* label = isListed ? kUnitCodes[code] : kUnitCodes[kMetresCode];
+    const bool isKnown = code >= 0 && code < static_cast<long>(std::size(kUnitCodes));
+    const char* label = isKnown ? kUnitCodes[code] : kUnitCodes[kMetresCode];
     const ORVENUnit* unit = ORVENUnit::get(label);
     if (!unit) return status::kUnknownUnitCode;
     units.setUnitScaler(unit->getUnitScaler());
