@@ -1,6 +1,7 @@
 #include "orven/scalebar/scale_bar.h"
 
 #include "orven/platform/core/numbers.h"
+#include "orven/platform/geometry/vector.h"
 
 using namespace orven;
 
@@ -27,9 +28,10 @@ void rotatePointAboutCentre(double x, double y, double cx, double cy, double ang
         outY = y;
         return;
     }
-    const double a = toRadians(angle), dx = x - cx, dy = y - cy;
-    outX = cx + (dx * std::cos(a) - dy * std::sin(a));
-    outY = cy + (dx * std::sin(a) + dy * std::cos(a));
+    const Vector centre(cx, cy);
+    const Vector out = centre + (Vector(x, y) - centre).turned(toRadians(angle));
+    outX = out.x;
+    outY = out.y;
 }
 
 ORVENScaleBar::ORVENScaleBar(ORVENSpatialDataSet& dataSet, const ORVENTextualAttributes& textualAttributes,

@@ -200,6 +200,41 @@ TEST_F(ScaleBarFiles, LegacyReaderPassesOverCommentsAndTakesKeysInAnyCase) {
         << "a sub-section that a definition lacks keeps the one before";
 }
 
+TEST_F(ScaleBarFiles, LegacyFileTakesAnyLabelSideAndMinorPositionWordAndWritesOnlyTheListedOnes) {
+    const struct {
+        const char* line;
+        ORVENScaleBar::Placement side;
+        bool isLeft;
+        const char* written;
+    } cases[] = {
+        {"LABELSIDE|TOP", ORVENScaleBar::TOP, true, "\nLABELSIDE|TOP\n"},
+        {"LABELSIDE|bottom", ORVENScaleBar::BOTTOM, true, "\nLABELSIDE|BOTTOM\n"},
+        {"LABELSIDE|NONE", ORVENScaleBar::NONE, true, nullptr},
+        {"LABELSIDE|", ORVENScaleBar::NONE, true, nullptr},
+        {"MINORPOSITION|RIGHT", ORVENScaleBar::TOP, false, "\nMINORPOSITION|RIGHT\n"},
+        {"MINORPOSITION|right", ORVENScaleBar::TOP, false, "\nMINORPOSITION|RIGHT\n"},
+        {"MINORPOSITION|LEFT", ORVENScaleBar::TOP, true, "\nMINORPOSITION|LEFT\n"},
+        {"MINORPOSITION|MIDDLE", ORVENScaleBar::TOP, true, "\nMINORPOSITION|LEFT\n"},
+    };
+    for (const auto& [line, side, isLeft, written] : cases) {
+        const auto read = readLegacy(std::string(kSignature) + "\nKEY|Bar\nTYPE|REGULAR\n" + line + "\n|");
+        long status = 0;
+        const auto record = read.getScaleBarDefinition("Bar", status);
+        ASSERT_TRUE(record) << line;
+        EXPECT_EQ(record->labelSide, side) << line;
+        EXPECT_EQ(record->minorPosition, isLeft) << line;
+
+        const std::string path = folder.path("saved.ssd");
+        ASSERT_EQ(read.writeScaleBarDefinitionFile(path.c_str()), 0) << line;
+        const std::string contents = contentsOf(path);
+        if (written) {
+            EXPECT_NE(contents.find(written), std::string::npos) << line;
+        } else {
+            EXPECT_EQ(contents.find("LABELSIDE"), std::string::npos) << line;
+        }
+    }
+}
+
 TEST_F(ScaleBarFiles, LegacyReaderRecordsWhyItStopped) {
     const std::string first = std::string(kSignature) + "\nKEY|First\nTYPE|REGULAR\n|";
     const struct {

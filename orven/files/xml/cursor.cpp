@@ -10,6 +10,13 @@ XmlReader XmlReader::after(const ORVENXMLDocument& document, const _xmlNode& nod
     return reader;
 }
 
+XmlReader XmlReader::inOrder(const ORVENXMLDocument& document, _xmlNode* first, long whenMissing) {
+    XmlReader reader(document, nullptr, whenMissing);
+    reader.isInOrder_ = true;
+    reader.first_ = xmlSkipBlanks(first);
+    return reader;
+}
+
 bool XmlReader::check(long result) {
     if (!status_) status_ = result;
     return !status_;
@@ -17,7 +24,13 @@ bool XmlReader::check(long result) {
 
 _xmlNode* XmlReader::optional(const char* name) {
     if (status_) return nullptr;
-    _xmlNode* found = last_ ? document_.getNextSibling(last_, name) : document_.getFirstChild(parent_, name);
+    _xmlNode* found = nullptr;
+    if (isInOrder_) {
+        found = nextInOrder();
+        if (!document_.isElement(found, name)) found = nullptr;
+    } else {
+        found = last_ ? document_.getNextSibling(last_, name) : document_.getFirstChild(parent_, name);
+    }
     if (found) last_ = found;
     return found;
 }
@@ -29,7 +42,9 @@ _xmlNode* XmlReader::required(const char* name) {
 }
 
 XmlReader XmlReader::enter(const char* name) {
-    XmlReader inner(document_, required(name), whenMissing_);
+    const _xmlNode* found = required(name);
+    XmlReader inner =
+        isInOrder_ ? inOrderInside(document_, found, whenMissing_) : XmlReader(document_, found, whenMissing_);
     inner.check(status_);
     return inner;
 }

@@ -37,7 +37,8 @@ Value valueOf(const Word<Value> (&words)[Count], const ORVENUString& text) {
     return listedValueOf(words, text).value_or(words[Count - 1].value);
 }
 
-/// Reads the children of an element in the order in which they were written: each is looked for after the one before.
+/// Reads the children of an element in the order in which they were written: each is looked for after the one before,
+/// or, by a reader in order, taken only where it stands directly after it.
 ///
 /// The first failure sticks and the reads after it do nothing, so that a reader is a plain list of its elements
 /// followed by `status()`. Each read stores its value at once and says whether it did.
@@ -48,6 +49,13 @@ public:
         : document_(document), parent_(parent), whenMissing_(whenMissing) {}
     /// Reads the later siblings of `node`.
     static XmlReader after(const ORVENXMLDocument& document, const _xmlNode& node, long whenMissing);
+    /// Reads the nodes from `first` on strictly in order, as the legacy grid files hold them: each read takes the next
+    /// node that is not blank text, and only when it is an element of the name looked for.
+    static XmlReader inOrder(const ORVENXMLDocument& document, _xmlNode* first, long whenMissing);
+    /// A reader in order of the nodes inside an element.
+    static XmlReader inOrderInside(const ORVENXMLDocument& document, const _xmlNode* parent, long whenMissing) {
+        return inOrder(document, document.getFirstNode(parent), whenMissing);
+    }
 
     long status() const { return status_; }
     /// Records a failure unless there is one already, and says whether all is well. 0 is no failure.
@@ -57,9 +65,15 @@ public:
     _xmlNode* optional(const char* name);
     /// The same for an element that must be there.
     _xmlNode* required(const char* name);
-    /// A reader for the children of the next element of that name. Its failures are its own, until they are checked
-    /// here.
+    /// A reader of the same kind for the children of the next element of that name. Its failures are its own, until
+    /// they are checked here.
     XmlReader enter(const char* name);
+
+    /// Moves to the next element, whatever its name; in order, only when it is the next node.
+    _xmlNode* any() { return optional(nullptr); }
+    // Only for a reader in order: whether no node is left, and whether the next node is an element of that name.
+    bool isAtEnd() const { return !nextInOrder(); }
+    bool isAt(const char* name) const { return document_.isElement(nextInOrder(), name); }
 
     bool text(const char* name, ORVENUString& value);
     /// True only for the text "TRUE".
@@ -77,11 +91,15 @@ public:
     }
 
 private:
+    _xmlNode* nextInOrder() const { return last_ ? document_.getNextNode(last_) : first_; }
+
     const ORVENXMLDocument& document_;
     const _xmlNode* parent_;
     const _xmlNode* last_ = nullptr;
     long whenMissing_;
     long status_ = status::kOk;
+    bool isInOrder_ = false;
+    _xmlNode* first_ = nullptr;
 };
 
 /// Adds children to an element. The first failure sticks, and is shared with the writers of the groups inside it.

@@ -1,26 +1,28 @@
 #include "orven/grid/files/layouts.h"
 
-#include <libxml/tree.h>
-
 namespace orven {
 
-_xmlNode* grid_file::skipBlanks(_xmlNode* node) {
-    while (node && xmlIsBlankNode(node)) node = node->next;
-    return node;
+ORVENXMLDocument& grid_file::nodes() {
+    static ORVENXMLDocument document;
+    return document;
 }
 
-long grid_file::storeTicksCrosses(const TicksCrossesElements& found, Attributes& style) {
-    const auto isTrue = [&](size_t index) { return xmlElementText(*found[index]) == "TRUE"; };
+long grid_file::readTicksCrosses(XmlReader in, const TicksCrossesElements& elements, Attributes& style) {
+    std::array<const _xmlNode*, std::tuple_size_v<TicksCrossesElements>> found{};
+    for (size_t i = 0; i < found.size(); ++i) {
+        found[i] = in.optional(elements[i].name);
+        if (!found[i]) return elements[i].whenMissing;
+    }
     const auto number = [&](size_t index, long& result) { return xmlElementText(*found[index]).parseDouble(result); };
     long result = status::kOk;
-    style.setCrossTicks(isTrue(0));
-    style.enableCrosses(isTrue(1));
+    style.setCrossTicks(isTrue(*found[0]));
+    style.enableCrosses(isTrue(*found[1]));
     style.setCrossLen(number(2, result));
-    style.enableTicks(isTrue(3));
+    style.enableTicks(isTrue(*found[3]));
     style.setTickLen(number(4, result));
     result = status::kOk;
     style.setTickOffset(number(5, result));
-    style.setTickInside(isTrue(6));
+    style.setTickInside(isTrue(*found[6]));
     return result;
 }
 

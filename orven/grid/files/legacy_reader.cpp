@@ -1,5 +1,3 @@
-#include <libxml/tree.h>
-
 #include "orven/grid/files/layouts.h"
 #include "orven/grid/files/legacy_factory.h"
 #include "orven/model/ll_formatter.h"
@@ -13,56 +11,22 @@ namespace {
 
 constexpr double kVersion21 = 2.1;
 
-/// The elements of a legacy file in their order, each the next node that is not blank text.
-class Sequence {
-public:
-    /// The nodes inside an element; none inside none.
-    static Sequence inside(const _xmlNode* element) { return Sequence(element ? element->children : nullptr); }
-    /// The nodes inside an element that follow its text.
-    static Sequence elementsInside(const _xmlNode* element) {
-        _xmlNode* node = element ? element->children : nullptr;
-        while (node && node->type != XML_ELEMENT_NODE) node = node->next;
-        return Sequence(node);
-    }
-    /// The nodes from this one on.
-    static Sequence from(_xmlNode* node) { return Sequence(node); }
-    /// The nodes after one.
-    static Sequence after(const _xmlNode* node) { return Sequence(node ? node->next : nullptr); }
-
-    bool isAtEnd() const { return !next_; }
-    bool isAt(const char* name) const {
-        return next_ && next_->type == XML_ELEMENT_NODE && !xmlStrcmp(next_->name, BAD_CAST name);
-    }
-    /// The next element when it bears that name; else null, and the sequence stays where it is.
-    _xmlNode* take(const char* name) { return isAt(name) ? advance() : nullptr; }
-    /// The next element, whatever its name.
-    _xmlNode* takeAny() { return next_ && next_->type == XML_ELEMENT_NODE ? advance() : nullptr; }
-
-private:
-    explicit Sequence(_xmlNode* first) : next_(skipBlanks(first)) {}
-
-    _xmlNode* advance() {
-        _xmlNode* taken = next_;
-        next_ = skipBlanks(next_->next);
-        return taken;
-    }
-
-    _xmlNode* next_;
-};
+/// The nodes from one on, and those inside an element, in their order. The reads here give their own statuses.
+XmlReader from(_xmlNode* first) { return XmlReader::inOrder(nodes(), first, status::kOk); }
+XmlReader inside(const _xmlNode* element) { return XmlReader::inOrderInside(nodes(), element, status::kOk); }
 
 ORVENUString textOf(const _xmlNode* element) { return element ? xmlElementText(*element) : ORVENUString(); }
-bool isTrue(const _xmlNode* element) { return textOf(element) == "TRUE"; }
-bool isNamed(const _xmlNode* element, const char* name) { return element && !xmlStrcmp(element->name, BAD_CAST name); }
+bool isNamed(const _xmlNode* element, const char* name) { return nodes().isElement(element, name); }
 
 double numberOf(const _xmlNode* element, long& result) { return textOf(element).parseDouble(result); }
 long wholeNumberOf(const _xmlNode* element, long& result) { return textOf(element).parseLong(result); }
 
 /// The components of a colour. HLS and CMYK colours have them inside "ColourType", after its text, or after it.
 template <class Colour, class Number, size_t Count>
-ORVENType<ORVENColour> componentsAfter(Sequence components) {
+ORVENType<ORVENColour> componentsAfter(XmlReader components) {
     std::array<Number, Count> values{};
     for (Number& value : values) {
-        const _xmlNode* element = components.takeAny();
+        const _xmlNode* element = components.any();
         if (!element) return nullptr;
         long ignored = status::kOk;
         if constexpr (std::is_same_v<Number, unsigned char>) {
@@ -76,26 +40,27 @@ ORVENType<ORVENColour> componentsAfter(Sequence components) {
 
 template <class Colour, class Number, size_t Count>
 ORVENType<ORVENColour> componentsOf(const _xmlNode* type) {
-    Sequence inside = Sequence::elementsInside(type);
-    return componentsAfter<Colour, Number, Count>(inside.isAtEnd() ? Sequence::after(type) : inside);
+    XmlReader afterText = from(nodes().getFirstChild(type));
+    return componentsAfter<Colour, Number, Count>(afterText.isAtEnd() ? from(nodes().getNextNode(type)) : afterText);
 }
 
 }  // namespace
 
-_xmlNode* ORVENGeogGridFactory21::getNextCur(_xmlNode* node) { return skipBlanks(node); }
+_xmlNode* ORVENGeogGridFactory21::getNextCur(_xmlNode* node) { return xmlSkipBlanks(node); }
 
 long ORVENGeogGridFactory21::open(const ORVENUString& path, bool&) {
     if (const long result = llFormatter::checkFile(path, open_mode::kRead | open_mode::kShareExclusive)) return result;
     XmlTree tree;
     if (loadXmlTree(path, tree)) return status::kGridFileNotParsed;
-    if (!tree->version || xmlStrcmp(tree->version, BAD_CAST "1.0")) return status::kWrongXmlVersion;
-    _xmlNode* root = xmlDocGetRootElement(tree.get());
+    const char* declaredVersion = xmlDeclaredVersion(*tree);
+    if (!declaredVersion || std::string_view(declaredVersion) != "1.0") return status::kWrongXmlVersion;
+    _xmlNode* root = xmlRootElement(*tree);
     if (!root) return status::kNoGridRoot;
     const bool isBeta = isNamed(root, kBetaRoot);
     if (!isBeta && !isNamed(root, kRoot)) return status::kWrongGridRoot;
 
-    Sequence elements = Sequence::inside(root);
-    const _xmlNode* versionElement = elements.take("Version");
+    XmlReader elements = inside(root);
+    const _xmlNode* versionElement = elements.optional("Version");
     if (!versionElement) return status::kNoGridVersion;
     constexpr struct {
         const char* text;
@@ -111,23 +76,23 @@ long ORVENGeogGridFactory21::open(const ORVENUString& path, bool&) {
     Reading reading(styles_);
     Attributes style;
     while (!elements.isAtEnd()) {
-        const _xmlNode* name = elements.take("StyleName");
+        const _xmlNode* name = elements.optional("StyleName");
         if (!name) return status::kNoGridStyleName;
         style.setName(textOf(name));
 
-        _xmlNode* annotation = elements.take("AnnotationAttributes");
+        _xmlNode* annotation = elements.optional("AnnotationAttributes");
         if (!annotation) return status::kNoAnnotationAttributes;
         long result = version_ < kVersion21 ? parseAnnotation(*tree, annotation, style)
                                             : parseAnnotation21(*tree, annotation, style);
         if (result) return result;
-        _xmlNode* lines = elements.take("GridLinesAttributes");
+        _xmlNode* lines = elements.optional("GridLinesAttributes");
         if (!lines) return status::kNoGridLinesAttributes;
         if ((result = parseGridLines(*tree, lines, style))) return result;
-        _xmlNode* system = elements.take("GridCoordSys");
+        _xmlNode* system = elements.optional("GridCoordSys");
         if (!system) return status::kNoGridCoordSys;
         if ((result = parseGridProjection(*tree, system, style))) return result;
         if (!isBeta) {
-            _xmlNode* scope = elements.take("Scope");
+            _xmlNode* scope = elements.optional("Scope");
             if (!scope) return status::kNoGridScope;
             if ((result = parseScope(*tree, scope, style))) return result;
         }
@@ -138,30 +103,31 @@ long ORVENGeogGridFactory21::open(const ORVENUString& path, bool&) {
 
 long ORVENGeogGridFactory21::parseAnnotation(_xmlDoc& document, _xmlNode* annotation, Attributes& style) {
     if (!isNamed(annotation, "AnnotationAttributes")) return status::kNoGridLinesAttributes;
-    Sequence in = Sequence::inside(annotation);
-    if (!in.take("IsInteractive")) return status::kNoIsInteractive;
+    XmlReader in = inside(annotation);
+    if (!in.optional("IsInteractive")) return status::kNoIsInteractive;
     style.enableInteractive(false);
-    if (version_ == 1.0 && !in.take("UnitString")) return status::kNoUnitString;
+    if (version_ == 1.0 && !in.optional("UnitString")) return status::kNoUnitString;
 
     // One set of digits, one position and one list of runs serve all four edges.
-    _xmlNode* digits = in.take("Digits");
+    _xmlNode* digits = in.optional("Digits");
     if (!digits) return status::kNoDigits;
     parseDigits(document, digits, Attributes::BOTTOM, style);
     for (const auto edge : {Attributes::RIGHT, Attributes::TOP, Attributes::LEFT}) {
         style.setDigitsRight(edge, style.getDigitsRight(Attributes::BOTTOM));
         style.setDigitsLeft(edge, style.getDigitsLeft(Attributes::BOTTOM));
     }
-    _xmlNode* position = in.take("Position");
+    _xmlNode* position = in.optional("Position");
     if (!position) return status::kNoLabelPosition;
     parsePosition(document, position, style);
 
     GridLabelDispAtt runs = style.getGridLabelDispAtt();
-    const _xmlNode* usingDigits = in.take("LabelFontAttUseDigits");
+    const _xmlNode* usingDigits = in.optional("LabelFontAttUseDigits");
     if (!usingDigits) return status::kNoLabelFontAttUseDigits;
-    long result = parseLabelFontAtt(document, usingDigits->children, Attributes::BOTTOM, runs);
-    const _xmlNode* plain = in.take("LabelFontAtt");
+    long result = parseLabelFontAtt(document, nodes().getFirstNode(usingDigits), Attributes::BOTTOM, runs);
+    const _xmlNode* plain = in.optional("LabelFontAtt");
     if (!plain) return status::kNoDigitRuns;
-    if (!result && !useDigits_) result = parseLabelFontAtt(document, plain->children, Attributes::BOTTOM, runs);
+    if (!result && !useDigits_)
+        result = parseLabelFontAtt(document, nodes().getFirstNode(plain), Attributes::BOTTOM, runs);
     for (const auto edge : {Attributes::RIGHT, Attributes::TOP, Attributes::LEFT})
         runs.setAttsDigitsList(runs.getLabelAttList(Attributes::BOTTOM), edge);
     style.setGridLabelDispAtt(runs);
@@ -170,8 +136,8 @@ long ORVENGeogGridFactory21::parseAnnotation(_xmlDoc& document, _xmlNode* annota
 
 long ORVENGeogGridFactory21::parsePosition(_xmlDoc& document, _xmlNode* position, Attributes& style) {
     if (!isNamed(position, "Position")) return status::kNoLabelPosition;
-    Sequence in = Sequence::inside(position);
-    if (!in.take("AnnotateLabels")) return status::kNoAnnotateLabels;
+    XmlReader in = inside(position);
+    if (!in.optional("AnnotateLabels")) return status::kNoAnnotateLabels;
     constexpr struct {
         const char* name;
         Attributes::BORDER_EDGE edge;
@@ -181,11 +147,11 @@ long ORVENGeogGridFactory21::parsePosition(_xmlDoc& document, _xmlNode* position
                      {"Top", Attributes::TOP, status::kNoTopAnnotation},
                      {"Left", Attributes::LEFT, status::kNoLeftAnnotation}};
     for (const auto& [name, edge, whenMissing] : kSwitches) {
-        const _xmlNode* element = in.take(name);
+        const _xmlNode* element = in.optional(name);
         if (!element) return whenMissing;
-        style.setAnnotate(edge, isTrue(element));
+        style.setAnnotate(edge, isTrue(*element));
     }
-    _xmlNode* alignment = in.take("Alignment");
+    _xmlNode* alignment = in.optional("Alignment");
     if (!alignment) return status::kNoAlignment;
     CLabelPosAttr label = style.getLabelPosAtt(Attributes::BOTTOM);
     const long result = parseAlignment(document, alignment, label);
@@ -195,15 +161,15 @@ long ORVENGeogGridFactory21::parsePosition(_xmlDoc& document, _xmlNode* position
 
 long ORVENGeogGridFactory21::parseAlignment(_xmlDoc&, _xmlNode* alignment, CLabelPosAttr& label) {
     if (!isNamed(alignment, "Alignment")) return status::kNoAlignment;
-    Sequence in = Sequence::inside(alignment);
-    const _xmlNode* side = in.take("LabelNeatline");
+    XmlReader in = inside(alignment);
+    const _xmlNode* side = in.optional("LabelNeatline");
     if (!side) return status::kNoLabelNeatline;
     label.annotateInside(textOf(side) == "Inside");
-    const _xmlNode* vertical = in.take("LabelGridline");
+    const _xmlNode* vertical = in.optional("LabelGridline");
     if (!vertical) return status::kNoLabelGridline;
     label.setLabelPosVer(valueOf(kVerticalPositionWords, textOf(vertical)));
     label.setLabelOrientation(CLabelPosAttr::PARALLEL);
-    const _xmlNode* offset = in.take("OffsetFromNeatline");
+    const _xmlNode* offset = in.optional("OffsetFromNeatline");
     if (!offset) return status::kNoLabelOffset;
     long result = status::kOk;
     label.setOffsetFromNeatline(numberOf(offset, result));
@@ -213,50 +179,26 @@ long ORVENGeogGridFactory21::parseAlignment(_xmlDoc&, _xmlNode* alignment, CLabe
 
 long ORVENGeogGridFactory21::parseAnnotation21(_xmlDoc& document, _xmlNode* annotation, Attributes& style) {
     if (!isNamed(annotation, "AnnotationAttributes")) return status::kNoGridLinesAttributes;
-    Sequence in = Sequence::inside(annotation);
-    const _xmlNode* edgesElement = in.take("BorderEdges");
-    if (!edgesElement) return status::kNoBorderEdges;
-    Sequence edges = Sequence::inside(edgesElement);
-    for (const auto& [name, edge] : kEdges) {
-        const _xmlNode* edgeElement = edges.take(name);
-        if (!edgeElement) return status::kNoGridEdge;
-        Sequence inEdge = Sequence::inside(edgeElement);
-        const _xmlNode* enabled = inEdge.take("Enabled");
-        if (!enabled) return status::kNoLabelPosition;
-        style.setAnnotate(edge, isTrue(enabled));
-
-        _xmlNode* position = inEdge.take("Position");
-        if (!position) return status::kNoLabelPosition;
-        CLabelPosAttr label = style.getLabelPosAtt(edge);
-        if (const long result = parsePosition21(document, position, label)) return result;
-        style.setLabelPosAtt(label, edge);
-
-        const _xmlNode* format = inEdge.take("Format");
-        if (!format) return status::kNoLabelPosition;
-        Sequence inFormat = Sequence::inside(format);
-        _xmlNode* digits = inFormat.take("Digits");
-        if (!digits) return status::kNoDigits;
-        parseDigits(document, digits, edge, style);
-        const _xmlNode* runsElement = inFormat.take("DigitsAttributes");
-        if (!runsElement) return status::kNoDigitRuns;
-        GridLabelDispAtt runs = style.getGridLabelDispAtt();
-        const long result = parseLabelFontAtt(document, runsElement->children, edge, runs);
-        style.setGridLabelDispAtt(runs);
-        if (result) return result;
-    }
-    return status::kOk;
+    return readBorderEdges(
+        *annotation, style, {.inOrder = true, .whenNoDigits = status::kNoDigits, .runsEndTheRead = true},
+        [](const _xmlNode& element) { return inside(&element); },
+        [&](_xmlNode& position, CLabelPosAttr& label) { return parsePosition21(document, &position, label); },
+        [&](_xmlNode& digits, long edge) { parseDigits(document, &digits, edge, style); },
+        [&](_xmlNode& runs, long edge, GridLabelDispAtt& digitRuns) {
+            return parseLabelFontAtt(document, nodes().getFirstNode(&runs), edge, digitRuns);
+        });
 }
 
 long ORVENGeogGridFactory21::parsePosition21(_xmlDoc&, _xmlNode* position, CLabelPosAttr& label) {
     if (!isNamed(position, "Position")) return status::kNoLabelPosition;
-    Sequence in = Sequence::inside(position);
-    const _xmlNode* side = in.take("LabelNeatline");
+    XmlReader in = inside(position);
+    const _xmlNode* side = in.optional("LabelNeatline");
     if (!side) return status::kNoBottomAnnotation;
-    const _xmlNode* vertical = in.take("LabelGridline");
-    const _xmlNode* orientation = vertical ? in.take("LabelOrientation") : nullptr;
+    const _xmlNode* vertical = in.optional("LabelGridline");
+    const _xmlNode* orientation = vertical ? in.optional("LabelOrientation") : nullptr;
     if (!orientation) return status::kNoLabelGridline;
-    const _xmlNode* fromNeatline = in.take("OffsetFromNeatline");
-    const _xmlNode* fromLine = fromNeatline ? in.take("OffsetFromGridline") : nullptr;
+    const _xmlNode* fromNeatline = in.optional("OffsetFromNeatline");
+    const _xmlNode* fromLine = fromNeatline ? in.optional("OffsetFromGridline") : nullptr;
     if (!fromLine) return status::kNoLabelOffset;
 
     label.annotateInside(textOf(side) == "Inside");
@@ -271,18 +213,18 @@ long ORVENGeogGridFactory21::parsePosition21(_xmlDoc&, _xmlNode* position, CLabe
 
 long ORVENGeogGridFactory21::parseDigits(_xmlDoc&, _xmlNode* digits, long edge, Attributes& style) {
     if (!isNamed(digits, "Digits")) return status::kNoDigits;
-    Sequence in = Sequence::inside(digits);
+    XmlReader in = inside(digits);
     if (version_ < kVersion21) {
-        const _xmlNode* useDigits = in.take("UseLeftRightDigits");
+        const _xmlNode* useDigits = in.optional("UseLeftRightDigits");
         if (!useDigits) return status::kNoDigits;
-        enableUseDigits(isTrue(useDigits));
+        enableUseDigits(isTrue(*useDigits));
     }
     const auto gridEdge = static_cast<Attributes::BORDER_EDGE>(edge);
     long result = status::kOk;
-    const _xmlNode* right = in.take("RightDigits");
+    const _xmlNode* right = in.optional("RightDigits");
     if (!right) return status::kNoDigits;
     style.setDigitsRight(gridEdge, wholeNumberOf(right, result));
-    const _xmlNode* left = in.take("LeftDigits");
+    const _xmlNode* left = in.optional("LeftDigits");
     if (!left) return status::kNoDigits;
     result = status::kOk;
     style.setDigitsLeft(gridEdge, wholeNumberOf(left, result));
@@ -291,14 +233,14 @@ long ORVENGeogGridFactory21::parseDigits(_xmlDoc&, _xmlNode* digits, long edge, 
 
 long ORVENGeogGridFactory21::parseLabelFontAtt(_xmlDoc& document, _xmlNode* first, long edge,
                                                GridLabelDispAtt& digitRuns) {
-    Sequence in = Sequence::from(first);
+    XmlReader in = from(first);
     while (in.isAt("Start")) {
-        const _xmlNode* start = in.take("Start");
-        const _xmlNode* length = in.takeAny();
-        _xmlNode* colourElement = length ? in.takeAny() : nullptr;
+        const _xmlNode* start = in.optional("Start");
+        const _xmlNode* length = in.any();
+        _xmlNode* colourElement = length ? in.any() : nullptr;
         ORVENType<ORVENColour> colour = colourElement ? parseColour(document, colourElement) : nullptr;
         const _xmlNode* parts[5] = {};
-        for (const _xmlNode*& part : parts) part = colour ? in.takeAny() : nullptr;
+        for (const _xmlNode*& part : parts) part = colour ? in.any() : nullptr;
         if (!parts[4]) return status::kMissing;
 
         long ignored = status::kOk;
@@ -317,9 +259,9 @@ long ORVENGeogGridFactory21::parseLabelFontAtt(_xmlDoc& document, _xmlNode* firs
 }
 
 ORVENType<ORVENColour> ORVENGeogGridFactory21::parseColour(_xmlDoc&, _xmlNode* colour) {
-    Sequence in = Sequence::inside(colour);
+    XmlReader in = inside(colour);
     if (in.isAt("Red")) return componentsAfter<ORVENRGBColour, unsigned char, 3>(in);
-    const _xmlNode* type = in.take("ColourType");
+    const _xmlNode* type = in.optional("ColourType");
     const ORVENUString kind = textOf(type);
     if (type && kind == "RGB") return componentsAfter<ORVENRGBColour, unsigned char, 3>(in);
     if (type && kind == "HLS") return componentsOf<ORVENHLSColour, double, 3>(type);
@@ -329,54 +271,48 @@ ORVENType<ORVENColour> ORVENGeogGridFactory21::parseColour(_xmlDoc&, _xmlNode* c
 
 long ORVENGeogGridFactory21::parseGridLines(_xmlDoc& document, _xmlNode* lines, Attributes& style) {
     if (!isNamed(lines, "GridLinesAttributes")) return status::kNoGridLinesAttributes;
-    Sequence in = Sequence::inside(lines);
-    const _xmlNode* spacing = in.take("Spacing");
+    XmlReader in = inside(lines);
+    const _xmlNode* spacing = in.optional("Spacing");
     if (!spacing) return status::kNoGridSpacing;
-    Sequence inSpacing = Sequence::inside(spacing);
-    const _xmlNode* xInterval = inSpacing.take("XInterval");
+    XmlReader inSpacing = inside(spacing);
+    const _xmlNode* xInterval = inSpacing.optional("XInterval");
     if (!xInterval) return status::kNoXInterval;
-    const _xmlNode* yInterval = inSpacing.take("YInterval");
+    const _xmlNode* yInterval = inSpacing.optional("YInterval");
     if (!yInterval) return status::kNoYInterval;
     long ignored = status::kOk;
     style.setInterval(Attributes::X, numberOf(xInterval, ignored));
     style.setInterval(Attributes::Y, numberOf(yInterval, ignored));
 
-    const _xmlNode* lineElement = in.take("LineAttributes");
+    const _xmlNode* lineElement = in.optional("LineAttributes");
     if (!lineElement) return status::kNoLineAttributes;
-    Sequence inLine = Sequence::inside(lineElement);
-    _xmlNode* colourElement = inLine.take("Colour");
+    XmlReader inLine = inside(lineElement);
+    _xmlNode* colourElement = inLine.optional("Colour");
     if (!colourElement) return status::kNoLineColour;
     const ORVENType<ORVENColour> colour = parseColour(document, colourElement);
     if (!colour) return status::kMissing;
     style.setDisplayColour(*colour);
-    const _xmlNode* weight = inLine.take("LineWeight");
+    const _xmlNode* weight = inLine.optional("LineWeight");
     if (!weight) return status::kNoLineWeight;
     style.setLineWeight(numberOf(weight, ignored));
 
-    const _xmlNode* marks = in.take("TicksCrosses");
+    const _xmlNode* marks = in.optional("TicksCrosses");
     if (!marks) return status::kNoTicksCrosses;
-    Sequence inMarks = Sequence::inside(marks);
-    constexpr Required kElements[] = {{"EnableCrossTicks", status::kNoEnableCrossTicks},
-                                      {"EnableCrosses", status::kNoEnableCrosses},
-                                      {"CrossLen", status::kNoCrossLenOrEnableTicks},
-                                      {"EnableTicks", status::kNoCrossLenOrEnableTicks},
-                                      {"TickLen", status::kNoTickLen},
-                                      {"TickOffset", status::kNoTickOffset},
-                                      {"IsTickInside", status::kNoIsTickInside}};
-    TicksCrossesElements found{};
-    for (size_t i = 0; i < found.size(); ++i) {
-        found[i] = inMarks.take(kElements[i].name);
-        if (!found[i]) return kElements[i].whenMissing;
-    }
-    return storeTicksCrosses(found, style);
+    constexpr TicksCrossesElements kElements = {{{"EnableCrossTicks", status::kNoEnableCrossTicks},
+                                                 {"EnableCrosses", status::kNoEnableCrosses},
+                                                 {"CrossLen", status::kNoCrossLenOrEnableTicks},
+                                                 {"EnableTicks", status::kNoCrossLenOrEnableTicks},
+                                                 {"TickLen", status::kNoTickLen},
+                                                 {"TickOffset", status::kNoTickOffset},
+                                                 {"IsTickInside", status::kNoIsTickInside}}};
+    return readTicksCrosses(inside(marks), kElements, style);
 }
 
 long ORVENGeogGridFactory21::parseGridProjection(_xmlDoc&, _xmlNode* system, Attributes& style) {
     if (!isNamed(system, "GridCoordSys")) return status::kMissing;
-    Sequence in = Sequence::inside(system);
-    const _xmlNode* group = in.takeAny();
-    const _xmlNode* definition = group ? in.takeAny() : nullptr;
-    const _xmlNode* mapDefinition = definition ? in.takeAny() : nullptr;
+    XmlReader in = inside(system);
+    const _xmlNode* group = in.any();
+    const _xmlNode* definition = group ? in.any() : nullptr;
+    const _xmlNode* mapDefinition = definition ? in.any() : nullptr;
     if (!mapDefinition) return status::kMissing;
     style.setGroupName(textOf(group));
     style.setDefinitionName(textOf(definition));
@@ -384,7 +320,7 @@ long ORVENGeogGridFactory21::parseGridProjection(_xmlDoc&, _xmlNode* system, Att
     // layout keeps it.
     if (!style.setMapDef(textOf(mapDefinition))) style.setCoSysStr(textOf(mapDefinition));
     if (version_ < 2.0) return status::kOk;
-    const _xmlNode* unit = in.take("UnitName");
+    const _xmlNode* unit = in.optional("UnitName");
     if (!unit) return status::kNoUnitName;
     style.setUnitScaler(unitScalerNamed(textOf(unit)));
     return status::kOk;
@@ -392,9 +328,9 @@ long ORVENGeogGridFactory21::parseGridProjection(_xmlDoc&, _xmlNode* system, Att
 
 long ORVENGeogGridFactory21::parseScope(_xmlDoc&, _xmlNode* scopeElement, Attributes& style) {
     if (!isNamed(scopeElement, "Scope")) return status::kMissing;
-    Sequence in = Sequence::inside(scopeElement);
-    const _xmlNode* largest = in.takeAny();
-    const _xmlNode* smallest = largest ? in.takeAny() : nullptr;
+    XmlReader in = inside(scopeElement);
+    const _xmlNode* largest = in.any();
+    const _xmlNode* smallest = largest ? in.any() : nullptr;
     if (!smallest) return status::kMissing;
     ORVENGeogBorderStyleScope scope = style.getScope();
     long result = status::kOk;

@@ -75,13 +75,6 @@ constexpr ORVENXMLElementDeclaration kDeclarations[] = {
     {"CoordSysString", "#PCDATA"},
 };
 
-/// The pieces of the writer are handed a node of the document being saved, and not the document. Adding an element
-/// needs only its parent, so they add through a document of their own that holds nothing.
-ORVENXMLDocument& nodes() {
-    static ORVENXMLDocument document;
-    return document;
-}
-
 }  // namespace
 
 long ORVENGeogGridFactory21::save(const ORVENUString& path) const {

@@ -15,10 +15,6 @@ constexpr double kFirstWithoutUseDigits = 2.1;
 constexpr double kFirstWithNewScope = 3.0;
 constexpr double kFirstWithDatumAndScaler = 4.0;
 
-bool isTrue(const ORVENXMLDocument& document, const _xmlNode* element) {
-    return document.getContents(element) == "TRUE";
-}
-
 /// A number of the file, or what the parser gives for one that isn't: the status is left to the caller.
 template <class Number>
 Number numberIn(const ORVENXMLDocument& document, const _xmlNode* element, long& result) {
@@ -42,7 +38,7 @@ long defaultSystemStrings(ORVENUString& datum, ORVENUString& scaler) {
 
 }  // namespace
 
-_xmlNode* ORVENGeogGridFactory::getNextCur(_xmlNode* node) { return skipBlanks(node); }
+_xmlNode* ORVENGeogGridFactory::getNextCur(_xmlNode* node) { return xmlSkipBlanks(node); }
 
 long ORVENGeogGridFactory::open(const ORVENUString& path, bool&) {
     if (const long result = llFormatter::checkFile(path, open_mode::kRead | open_mode::kShareExclusive)) return result;
@@ -90,7 +86,7 @@ long ORVENGeogGridFactory::readFormat2_2(const ORVENUString& path) {
         _xmlNode* annotation = document.getFirstChild(styleElement, "AnnotationAttributes");
         if (!annotation) return status::kNoAnnotationAttributes;
         const _xmlNode* separator = document.getNextSibling(annotation, "ThousandSeparator");
-        style.enableThouSep(separator && isTrue(document, separator));
+        style.enableThouSep(separator && isTrue(*separator));
         if ((result = readAnnotation(document, *annotation, style))) return result;
 
         const _xmlNode* lines = document.getNextSibling(annotation, "GridLinesAttributes");
@@ -109,34 +105,14 @@ long ORVENGeogGridFactory::readFormat2_2(const ORVENUString& path) {
 }
 
 long ORVENGeogGridFactory::readAnnotation(ORVENXMLDocument& document, _xmlNode& annotation, Attributes& style) {
-    const _xmlNode* edges = document.getFirstChild(&annotation, "BorderEdges");
-    if (!edges) return status::kNoBorderEdges;
-    long lastRuns = status::kOk;
-    for (const auto& [name, edge] : kEdges) {
-        const _xmlNode* edgeElement = document.getFirstChild(edges, name);
-        if (!edgeElement) return status::kNoGridEdge;
-        const _xmlNode* enabled = document.getFirstChild(edgeElement, "Enabled");
-        if (!enabled) return status::kNoLabelPosition;
-        style.setAnnotate(edge, isTrue(document, enabled));
-
-        _xmlNode* position = document.getNextSibling(enabled, "Position");
-        if (!position) return status::kNoLabelPosition;
-        CLabelPosAttr label = style.getLabelPosAtt(edge);
-        if (const long result = readLabelPos(document, *position, label)) return result;
-        style.setLabelPosAtt(label, edge);
-
-        _xmlNode* digits = document.getFirstChild(document.getNextSibling(position, "Format"), "Digits");
-        if (!digits) return status::kNoLabelPosition;
-        // Counts that can't be read keep those of the style before.
-        readDigits(document, *digits, edge, style);
-
-        _xmlNode* runs = document.getNextSibling(digits, "DigitsAttributes");
-        if (!runs) return status::kNoDigitRuns;
-        GridLabelDispAtt digitRuns = style.getGridLabelDispAtt();
-        lastRuns = readLabelFontAtt(document, *runs, edge, digitRuns);
-        style.setGridLabelDispAtt(digitRuns);
-    }
-    return lastRuns;
+    return readBorderEdges(
+        annotation, style, {.inOrder = false, .whenNoDigits = status::kNoLabelPosition, .runsEndTheRead = false},
+        [&](const _xmlNode& element) { return XmlReader(document, &element, status::kOk); },
+        [&](_xmlNode& position, CLabelPosAttr& label) { return readLabelPos(document, position, label); },
+        [&](_xmlNode& digits, long edge) { readDigits(document, digits, edge, style); },
+        [&](_xmlNode& runs, long edge, GridLabelDispAtt& digitRuns) {
+            return readLabelFontAtt(document, runs, edge, digitRuns);
+        });
 }
 
 long ORVENGeogGridFactory::readDigits(ORVENXMLDocument& document, _xmlNode& digits, long edge, Attributes& style) {
@@ -145,7 +121,7 @@ long ORVENGeogGridFactory::readDigits(ORVENXMLDocument& document, _xmlNode& digi
     if (version_ < kFirstWithoutUseDigits) {
         const _xmlNode* useDigits = document.getFirstChild(&digits, "UseLeftRightDigits");
         if (!useDigits) return status::kNoDigits;
-        enableUseDigits(isTrue(document, useDigits));
+        enableUseDigits(isTrue(*useDigits));
         right = document.getNextSibling(useDigits, "RightDigits");
     } else {
         right = document.getFirstChild(&digits, "RightDigits");
@@ -200,18 +176,14 @@ long ORVENGeogGridFactory::readGridLines(ORVENXMLDocument& document, _xmlNode& s
 
     const _xmlNode* ticksCrosses = document.getNextSibling(spacing, "TicksCrosses");
     if (!ticksCrosses) return status::kNoTicksCrosses;
-    XmlReader inner(document, ticksCrosses, status::kOk);
-    constexpr Required kElements[] = {
-        {"EnableCrossTicks", status::kNoEnableCrossTicks}, {"EnableCross", status::kNoEnableCrosses},
-        {"CrossLen", status::kNoCrossLenOrEnableTicks},    {"EnableTicks", status::kNoCrossLenOrEnableTicks},
-        {"TickLen", status::kNoCrossLenOrEnableTicks},     {"TickOffset", status::kNoTickOffset},
-        {"IsTickInside", status::kNoIsTickInside}};
-    TicksCrossesElements found{};
-    for (size_t i = 0; i < found.size(); ++i) {
-        found[i] = inner.optional(kElements[i].name);
-        if (!found[i]) return kElements[i].whenMissing;
-    }
-    return storeTicksCrosses(found, style);
+    constexpr TicksCrossesElements kElements = {{{"EnableCrossTicks", status::kNoEnableCrossTicks},
+                                                 {"EnableCross", status::kNoEnableCrosses},
+                                                 {"CrossLen", status::kNoCrossLenOrEnableTicks},
+                                                 {"EnableTicks", status::kNoCrossLenOrEnableTicks},
+                                                 {"TickLen", status::kNoCrossLenOrEnableTicks},
+                                                 {"TickOffset", status::kNoTickOffset},
+                                                 {"IsTickInside", status::kNoIsTickInside}}};
+    return readTicksCrosses(XmlReader(document, ticksCrosses, status::kOk), kElements, style);
 }
 
 long ORVENGeogGridFactory::readGridCoordSys(ORVENXMLDocument& document, _xmlNode& styleElement, Attributes& style) {

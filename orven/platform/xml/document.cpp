@@ -114,6 +114,17 @@ long orven::saveXmlTree(_xmlDoc& tree, const ORVENUString& path, bool indent, co
 
 ORVENUString orven::xmlElementText(const _xmlNode& element) { return textOf(element.children); }
 
+_xmlNode* orven::xmlRootElement(const _xmlDoc& tree) { return xmlDocGetRootElement(&tree); }
+
+const char* orven::xmlDeclaredVersion(const _xmlDoc& tree) {
+    return tree.version ? reinterpret_cast<const char*>(tree.version) : nullptr;
+}
+
+_xmlNode* orven::xmlSkipBlanks(_xmlNode* node) {
+    while (node && xmlIsBlankNode(node)) node = node->next;
+    return node;
+}
+
 long ORVENXMLDocument::newDocument(const char* version, const char* rootName, const char* title) {
     tree_.reset(xmlNewDoc(toXml(version)));
     xmlNode* root = tree_ ? xmlNewDocNode(tree_.get(), nullptr, toXml(rootName), nullptr) : nullptr;
@@ -150,6 +161,18 @@ _xmlNode* ORVENXMLDocument::getFirstChild(const _xmlNode* node, const char* name
 _xmlNode* ORVENXMLDocument::getNextSibling(const _xmlNode* node, const char* name) const {
     if (!node) return nullptr;
     return findElement(node->parent && node->parent->type == XML_DOCUMENT_NODE ? node->children : node->next, name);
+}
+
+_xmlNode* ORVENXMLDocument::getFirstNode(const _xmlNode* node) const {
+    return node ? xmlSkipBlanks(node->children) : nullptr;
+}
+
+_xmlNode* ORVENXMLDocument::getNextNode(const _xmlNode* node) const {
+    return node ? xmlSkipBlanks(node->next) : nullptr;
+}
+
+bool ORVENXMLDocument::isElement(const _xmlNode* node, const char* name) const {
+    return node && node->type == XML_ELEMENT_NODE && (!name || xmlStrEqual(node->name, toXml(name)));
 }
 
 ORVENUString ORVENXMLDocument::getName(const _xmlNode* node) const { return node ? fromXml(node->name) : ""; }

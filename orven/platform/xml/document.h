@@ -24,6 +24,13 @@ long saveXmlTree(_xmlDoc& tree, const ORVENUString& path, bool indent = true, co
 /// The text that stands directly in an element, blanks and all.
 ORVENUString xmlElementText(const _xmlNode& element);
 
+/// The root element; null for none.
+_xmlNode* xmlRootElement(const _xmlDoc& tree);
+/// The XML version that the document's declaration gives; null for none.
+const char* xmlDeclaredVersion(const _xmlDoc& tree);
+/// This node or the first later sibling that is not blank text.
+_xmlNode* xmlSkipBlanks(_xmlNode* node);
+
 }  // namespace orven
 
 inline namespace ORVENPP_3_12_0 {
@@ -58,6 +65,12 @@ public:
     _xmlNode* getFirstChild(const _xmlNode* node, const char* name = nullptr) const;
     /// The next sibling element, or the next of that name. The root has no siblings: for it, its first such child.
     _xmlNode* getNextSibling(const _xmlNode* node, const char* name = nullptr) const;
+    /// The first child node, or the next sibling node, that is not blank text, element or not: the nodes as a file
+    /// that is read strictly in order holds them.
+    _xmlNode* getFirstNode(const _xmlNode* node) const;
+    _xmlNode* getNextNode(const _xmlNode* node) const;
+    /// Whether the node is an element, or an element of that name.
+    bool isElement(const _xmlNode* node, const char* name = nullptr) const;
 
     ORVENUString getName(const _xmlNode* node) const;
     ORVENUString getContents(const _xmlNode* node) const;

@@ -65,11 +65,6 @@ private:
     /// Appends the definition; a text that the file can't hold gives `kValueDoesNotFit`, a type that is neither
     /// regular nor sliding `kNotRegularOrSliding`.
     long writeDefinition(std::string& out) const;
-
-    long readCaption(orven::LegacyText& in, ORVENScaleBarLabel& caption);
-    long readSection(orven::LegacyText& in, ORVENScaleBarSection& section);
-    long readUnits(orven::LegacyText& in, ORVENScaleBarUnits& units);
-    long readScope(orven::LegacyText& in, ORVENGeogBorderStyleScope& scope);
 };
 
 /// Converts 8-bit text to upper case in place.

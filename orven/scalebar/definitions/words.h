@@ -3,7 +3,8 @@
 #include "orven/files/xml/cursor.h"
 #include "orven/scalebar/regular.h"
 
-/// The value words of the scale-bar files. The last entry of each table stands for every text that is not listed.
+/// The value words of the scale-bar files. In the XML file the last entry of each table stands for every text that is
+/// not listed; the legacy layout says for each word what a text that is not listed gives.
 namespace orven::scalebar_words {
 
 inline constexpr Word<ORVENScaleBar::ScaleBarType> kTypes[] = {{"SLIDING", ORVENScaleBar::SLIDING},
