@@ -266,8 +266,9 @@ protected:
     };
 
 private:
-    class Block;
-    class Lines;
+    /// The two sides of the layout of a style (legacy/style_layout.h).
+    class BlockReader;
+    class BlockWriter;
 
     /// Reads lines from `from` until `stop` answers: true when it found what it looks for, false when that isn't
     /// there. An offset of -1 when nothing was found.
