@@ -10,13 +10,6 @@
 using namespace orven;
 using namespace orven::border_legacy;
 
-namespace {
-
-/// Degrees in thousandths of an arc-second.
-constexpr double kDegreesPerThousandth = 2.777777777777778e-7;
-
-}  // namespace
-
 /// The `Io` of style_layout.h that writes the key lines of a block, in order. The first status that isn't 0 is kept
 /// for the whole style, and shared with every block written for it; what follows it is written all the same, since a
 /// failed file is never saved. A block that is not written writes none of its keys.
@@ -72,7 +65,7 @@ public:
     /// In decimal degrees.
     long angle(const Key& key, long interval) {
         ORVENUString degrees;
-        also(degrees.formatPattern(static_cast<double>(interval) * kDegreesPerThousandth, "0.##########"));
+        also(degrees.formatPattern(degreesOf(interval), "0.##########"));
         text(key, degrees.utf8());
         return interval;
     }
