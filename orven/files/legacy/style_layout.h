@@ -48,6 +48,16 @@ enum class OldAngle { Latitude, Longitude, Either };
 inline constexpr double kFineRounding = 0.05;
 inline constexpr double kWholeRounding = 0.5;
 
+/// What the reader of a style does with an element it has read.
+enum class Handover {
+    /// Sets it into the style unless its status is -1, which keeps the style's own.
+    UnlessKept,
+    /// Sets it whatever its status.
+    Always,
+    /// Nothing: the element is written, and never read.
+    NotRead,
+};
+
 /// A key and all that its reader does with it.
 struct Key {
     constexpr Key(const char* name, Message whenAbsent = Silent, Message whenInvalid = InvalidAndIgnored)
@@ -418,6 +428,103 @@ long scope(Io style, ORVENGeogBorderStyleScope& scope) {
     scope.setLatLimit(
         io.angle(Key("LatLimit", NoValue, InvalidValue).absolute().as(Role::CountsEvenInvalid), scope.getLatLimit()));
     io.projections("ValidProjections", scope);
+    return io.status();
+}
+
+/// "TickCollection" and the four tick blocks of a standard style, which all give 0 or fail the style: the first
+/// failure, or 0.
+template <class Io>
+long standardTicks(Io style, ORVENGeogBorderTickDefCol& ticks) {
+    using namespace BORDER_ENUM;
+    const long results[] = {tickCollection(style, ticks), tick(style, HALF_TICK, ticks.halfTickDef),
+                            tick(style, FULL_TICK, ticks.fullTickDef), tick(style, EXTENDED_TICK, ticks.extTickDef),
+                            pictureFrameTicks(style, ticks.picFrameTickDef, ticks)};
+    for (const long result : results) {
+        if (result > 0) return result;
+    }
+    return status::kOk;
+}
+
+// The styles. `Io::element` hands each element the current definition to write, or a new one to read, which the
+// reader then gives the style as `Handover` says. A reader's style status is the first element status above 0; else
+// 0 when an element status is 0, and -1 otherwise. A style that a section leaves out of an element that is handed
+// over only unless kept takes it from the style before.
+
+/// The picture frame and the neatline of the arctic and small-craft kinds.
+template <class Io, class Style>
+void frameLessStart(Io& io, Style& style) {
+    io.element(style.getPicFrameDef(), pictureFrame<Io>, [&](const auto& def) { style.setPicFrameDef(def); });
+    io.element(style.getNeatlineDef(), frameLessNeatline<Io>, [&](const auto& def) { style.setNeatlineDef(def); });
+}
+
+/// A style without special latitudes has none, whatever the style before it had.
+template <class Io, class Style>
+void specialLatitudesOf(Io& io, Style& style) {
+    io.element(
+        style.getSpecialLatDef(), specialLatitudes<Io>, [&](const auto& def) { style.setSpecialLatDef(def); },
+        Handover::Always);
+}
+
+/// `Style` is a const ORVENGeogStandardBorderStyle for the writer, which never sets.
+template <class Io, class Style>
+long standardStyle(Io io, Style& style) {
+    using namespace BORDER_ENUM;
+    io.element(style.getPicFrameDef(), pictureFrame<Io>, [&](const auto& def) { style.setPicFrameDef(def); });
+    io.element(style.getNeatlineDef(), neatline<Io>, [&](const auto& def) { style.setNeatlineDef(def); });
+    io.element(style.getDicingDef(), dicing<Io>, [&](const auto& def) { style.setDicingDef(def); });
+    io.element(
+        style.getTickDefCol(), standardTicks<Io>, [&](const auto& ticks) { style.setTickDefCol(ticks); },
+        Handover::Always);
+    io.element(style.getGratDef(), graticule<Io>, [&](const auto& def) { style.setGratDef(def); });
+    io.element(style.getNeatLabelDef(BOTTOM), standardNeatlineLabels<Io>, [&](const auto& def) {
+        for (const auto edge : kAllEdges) style.setNeatLabelDef(edge, def);
+    });
+    io.element(style.getCornerLabelDef(SW), cornerLabels<Io>, [&](const auto& def) {
+        for (const auto corner : kAllCorners) style.setCornerLabelDef(corner, def);
+    });
+    specialLatitudesOf(io, style);
+    io.element(
+        style.getPaperSizeLabel(), paperSizeLabel<Io>, [&](const auto& label) { style.setPaperSizeLabel(label); },
+        Handover::Always);
+    return io.status();
+}
+
+/// `Style` is a const ORVENGeogArcticBorderStyle for the writer, which never sets.
+template <class Io, class Style>
+long arcticStyle(Io io, Style& style) {
+    using namespace BORDER_ENUM;
+    frameLessStart(io, style);
+    io.element(
+        style.getTickDefCol(), tickCollection<Io>, [](const auto&) {}, Handover::NotRead);
+    for (const auto type : {HALF_TICK, FULL_TICK, EXTENDED_TICK}) {
+        io.element(
+            style.getTickDefCol()[type], [type](Io block, auto& def) { return tick(block, type, def); },
+            [&](const auto& def) { style.setTickDef(type, def); }, Handover::Always);
+    }
+    io.element(style.getGratDef(), graticule<Io>, [&](const auto& def) { style.setGratDef(def); });
+    io.element(style.getNeatLabelDef(), arcticNeatlineLabels<Io>, [&](const auto& def) { style.setNeatLabelDef(def); });
+    specialLatitudesOf(io, style);
+    // Nor do ticking lines carry over.
+    const std::array<ORVENGeogBorderTickingLineDef, 2> lines = {style.getTickingLineDef(LONGITUDE),
+                                                                style.getTickingLineDef(LATITUDE)};
+    io.element(
+        lines, tickingLines<Io>,
+        [&](const auto& read) {
+            for (const auto type : kHemisphereTypes) style.setTickingLineDef(type, read[type]);
+        },
+        Handover::Always);
+    io.element(
+        style.getNeatlineMethod(), neatlineMethod<Io>, [](const auto&) {}, Handover::NotRead);
+    return io.status();
+}
+
+/// `Style` is a const ORVENGeogStripBorderStyle for the writer, which never sets.
+template <class Io, class Style>
+long stripStyle(Io io, Style& style) {
+    frameLessStart(io, style);
+    io.element(style.getGratDef(), graticule<Io>, [&](const auto& def) { style.setGratDef(def); });
+    io.element(style.getNeatLabelDef(), stripNeatlineLabels<Io>, [&](const auto& def) { style.setNeatLabelDef(def); });
+    specialLatitudesOf(io, style);
     return io.status();
 }
 

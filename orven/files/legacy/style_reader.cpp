@@ -23,23 +23,6 @@ struct Read {
     bool taken() const { return present && status == status::kOk; }
 };
 
-/// The style status of its element statuses in reading order: the first failure, else 0 when any element was taken.
-long styleStatus(std::initializer_list<long> elements) {
-    bool anyTaken = false;
-    for (const long element : elements) {
-        if (element > 0) return element;
-        anyTaken = anyTaken || element == 0;
-    }
-    return anyTaken ? status::kOk : status::kFailed;
-}
-
-/// Sets the definition into the style unless its element status says to keep the style's own.
-template <class Def, class Set>
-long offer(long element, const Def& def, Set set) {
-    if (element != status::kFailed) set(def);
-    return element;
-}
-
 long toThousandths(double degrees, double rounding) { return truncateToLong(positionOf(degrees) + rounding); }
 
 }  // namespace
@@ -62,6 +45,7 @@ public:
     }
     BlockReader group() const { return {*file_, *stream_, start_}; }
     long status() const {
+        if (hasElements_) return elementFailure_ ? elementFailure_ : isAnyElementTaken_ ? status::kOk : status::kFailed;
         if (reported_) return *reported_;
         if (checked_) return checked_;
         return isRequiredMissing_ || (hasCountingKeys_ && !isCounted_) ? status::kFailed : status::kOk;
@@ -71,6 +55,18 @@ public:
     }
     bool took() const { return last_.taken(); }
     bool holds(bool, bool whenReading) const { return whenReading; }
+
+    /// Reads a new definition with `layout`, and hands it to `set` as `handover` says.
+    template <class Def, class Layout, class Set>
+    void element(const Def&, Layout layout, Set set, Handover handover = Handover::UnlessKept) {
+        if (handover == Handover::NotRead) return;
+        Def def{};
+        const long result = layout(*this, def);
+        if (handover == Handover::Always || result != status::kFailed) set(def);
+        if (!elementFailure_ && result > 0) elementFailure_ = result;
+        isAnyElementTaken_ = isAnyElementTaken_ || result == status::kOk;
+        hasElements_ = true;
+    }
 
     // The values
 
@@ -331,6 +327,9 @@ private:
     bool isCounted_ = false;
     long checked_ = status::kOk;
     std::optional<long> reported_;
+    long elementFailure_ = status::kOk;
+    bool isAnyElementTaken_ = false;
+    bool hasElements_ = false;
 };
 
 // All styles
@@ -403,108 +402,19 @@ long ORVENGeogBorderStyleFile::loadName(std::istream& stream, const filePosition
 long ORVENGeogBorderStyleFile::loadStandardStyle(std::istream& stream, const filePosition& style,
                                                  ORVENGeogStandardBorderStyle& out) {
     if (loadName(stream, style, out)) return status::kFailed;
-
-    ORVENGeogBorderPicFrameDef picFrame;
-    ORVENGeogBorderNeatlineDef neatline;
-    ORVENGeogBorderDicingDef dicing;
-    ORVENGeogBorderTickDefCol ticks;
-    ORVENGeogBorderGratDef graticule;
-    ORVENGeogStandardBorderNeatlineLabelDef labels;
-    ORVENGeogBorderCornerLabelDef cornerLabels;
-    ORVENGeogBorderSpecialLatDef special;
-    CPaperSizeLabel paperSize;
-
-    const long picFrameStatus = loadPicFrameDef(stream, style, picFrame);
-    offer(picFrameStatus, picFrame, [&](auto& def) { out.setPicFrameDef(def); });
-    const long neatlineStatus = loadNeatlineDef(stream, style, neatline);
-    offer(neatlineStatus, neatline, [&](auto& def) { out.setNeatlineDef(def); });
-    const long dicingStatus = loadDicingDef(stream, style, dicing);
-    offer(dicingStatus, dicing, [&](auto& def) { out.setDicingDef(def); });
-    const long ticksStatus = loadTickCol(stream, style, ticks);
-    const long halfStatus = loadHalfTickDef(stream, style, ticks.halfTickDef);
-    const long fullStatus = loadFullTickDef(stream, style, ticks.fullTickDef);
-    const long extStatus = loadExtTickDef(stream, style, ticks.extTickDef);
-    const long picTickStatus = loadPicFrameTickDef(stream, style, ticks.picFrameTickDef, ticks);
-    // Every tick element gives 0 or fails the style, so the whole collection is taken.
-    out.setTickDefCol(ticks);
-    const long gratStatus = loadGratDef(stream, style, graticule);
-    offer(gratStatus, graticule, [&](auto& def) { out.setGratDef(def); });
-    const long labelStatus = loadStandardNeatLabelDef(stream, style, labels);
-    offer(labelStatus, labels, [&](auto& def) {
-        for (const auto edge : BORDER_ENUM::kAllEdges) out.setNeatLabelDef(edge, def);
-    });
-    const long cornerStatus = loadCornerLabelDef(stream, style, cornerLabels);
-    offer(cornerStatus, cornerLabels, [&](auto& def) {
-        for (const auto corner : BORDER_ENUM::kAllCorners) out.setCornerLabelDef(corner, def);
-    });
-    // A style without special latitudes has none, whatever the style before it had.
-    const long specialStatus = loadSpecialLatitude(stream, style, special);
-    out.setSpecialLatDef(special);
-    const long paperStatus = loadPaperSizeLabel(stream, style, paperSize);
-    out.setPaperSizeLabel(paperSize);
-
-    return styleStatus({picFrameStatus, neatlineStatus, dicingStatus, ticksStatus, halfStatus, fullStatus, extStatus,
-                        picTickStatus, gratStatus, labelStatus, cornerStatus, specialStatus, paperStatus});
+    return standardStyle(BlockReader(*this, stream, style), out);
 }
 
 long ORVENGeogBorderStyleFile::loadArcticStyle(std::istream& stream, const filePosition& style,
                                                ORVENGeogArcticBorderStyle& out) {
     if (loadName(stream, style, out)) return status::kFailed;
-
-    ORVENGeogBorderPicFrameDef picFrame;
-    ORVENGeogBorderNeatlineDef neatline;
-    ORVENGeogBorderTickDef half, full, extended;
-    ORVENGeogBorderGratDef graticule;
-    ORVENGeogArcticBorderNeatlineLabelDef labels;
-    ORVENGeogBorderSpecialLatDef special;
-    std::array<ORVENGeogBorderTickingLineDef, 2> tickingLines;
-
-    const long picFrameStatus = loadPicFrameDef(stream, style, picFrame);
-    offer(picFrameStatus, picFrame, [&](auto& def) { out.setPicFrameDef(def); });
-    const long neatlineStatus = loadArcticNeatlineDef(stream, style, neatline);
-    offer(neatlineStatus, neatline, [&](auto& def) { out.setNeatlineDef(def); });
-    const long halfStatus = loadHalfTickDef(stream, style, half);
-    out.setHalfTickDef(half);
-    const long fullStatus = loadFullTickDef(stream, style, full);
-    out.setFullTickDef(full);
-    const long extStatus = loadExtTickDef(stream, style, extended);
-    out.setExtTickDef(extended);
-    const long gratStatus = loadGratDef(stream, style, graticule);
-    offer(gratStatus, graticule, [&](auto& def) { out.setGratDef(def); });
-    const long labelStatus = loadArcticNeatLabelDef(stream, style, labels);
-    offer(labelStatus, labels, [&](auto& def) { out.setNeatLabelDef(def); });
-    const long specialStatus = loadSpecialLatitude(stream, style, special);
-    out.setSpecialLatDef(special);
-    // Nor do ticking lines carry over.
-    const long tickingStatus = loadTickingLines(stream, style, tickingLines);
-    for (const auto type : BORDER_ENUM::kHemisphereTypes) out.setTickingLineDef(type, tickingLines[type]);
-
-    return styleStatus({picFrameStatus, neatlineStatus, halfStatus, fullStatus, extStatus, gratStatus, labelStatus,
-                        specialStatus, tickingStatus});
+    return arcticStyle(BlockReader(*this, stream, style), out);
 }
 
 long ORVENGeogBorderStyleFile::loadStripStyle(std::istream& stream, const filePosition& style,
                                               ORVENGeogStripBorderStyle& out) {
     if (loadName(stream, style, out)) return status::kFailed;
-
-    ORVENGeogBorderPicFrameDef picFrame;
-    ORVENGeogBorderNeatlineDef neatline;
-    ORVENGeogBorderGratDef graticule;
-    ORVENGeogStripBorderNeatlineLabelDef labels;
-    ORVENGeogBorderSpecialLatDef special;
-
-    const long picFrameStatus = loadPicFrameDef(stream, style, picFrame);
-    offer(picFrameStatus, picFrame, [&](auto& def) { out.setPicFrameDef(def); });
-    const long neatlineStatus = loadStripNeatlineDef(stream, style, neatline);
-    offer(neatlineStatus, neatline, [&](auto& def) { out.setNeatlineDef(def); });
-    const long gratStatus = loadGratDef(stream, style, graticule);
-    offer(gratStatus, graticule, [&](auto& def) { out.setGratDef(def); });
-    const long labelStatus = loadStripNeatLabelDef(stream, style, labels);
-    offer(labelStatus, labels, [&](auto& def) { out.setNeatLabelDef(def); });
-    const long specialStatus = loadSpecialLatitude(stream, style, special);
-    out.setSpecialLatDef(special);
-
-    return styleStatus({picFrameStatus, neatlineStatus, gratStatus, labelStatus, specialStatus});
+    return stripStyle(BlockReader(*this, stream, style), out);
 }
 
 long ORVENGeogBorderStyleFile::loadStyleScope(std::istream& stream, const filePosition& style,

@@ -1,6 +1,5 @@
 // Writing the styles of a legacy border style file, in the order that older readers expect.
 
-#include <memory>
 #include <ostream>
 
 #include "orven/files/border_style_file.h"
@@ -30,6 +29,13 @@ public:
     void check(long result) { also(result); }
     bool took() const { return true; }
     bool holds(bool whenWriting, bool) const { return whenWriting; }
+
+    /// Writes a copy of the current definition with `layout`.
+    template <class Def, class Layout, class Set>
+    void element(const Def& current, Layout layout, Set, Handover = Handover::UnlessKept) {
+        Def copy = current;
+        also(layout(*this, copy));
+    }
 
     // The values
 
@@ -170,7 +176,9 @@ private:
 
     ORVENGeogBorderStyleFile* file_;
     std::ostream* stream_;
-    std::shared_ptr<long> status_ = std::make_shared<long>(status::kOk);
+    long ownStatus_ = status::kOk;
+    /// The status of the writer that the others were copied from, which outlives them.
+    long* status_ = &ownStatus_;
     bool isWritten_ = true;
 };
 
@@ -208,56 +216,29 @@ long ORVENGeogBorderStyleFile::storeHead(std::ostream& stream, const ORVENGeogBo
 
 long ORVENGeogBorderStyleFile::storeStandardStyle(std::ostream& stream, const ORVENGeogStandardBorderStyle& style,
                                                   const char* section) {
-    BlockWriter lines(*this, stream);
-    lines.also(storeHead(stream, style, section))
-        .also(storePicFrameDef(stream, style.getPicFrameDef()))
-        .also(storeNeatlineDef(stream, style.getNeatlineDef()))
-        .also(storeDicingDef(stream, style.getDicingDef()))
-        .also(storeTickCol(stream, style.getTickDefCol()))
-        .also(storeHalfTickDef(stream, style.getHalfTickDef()))
-        .also(storeFullTickDef(stream, style.getFullTickDef()))
-        .also(storeExtTickDef(stream, style.getExtTickDef()))
-        .also(storePicFrameTickDef(stream, style.getPicFrameTickDef(), style.getTickDefCol()))
-        .also(storeGratDef(stream, style.getGratDef()))
-        .also(storeStandardNeatLabelDef(stream, style.getNeatLabelDef(BORDER_ENUM::BOTTOM)))
-        .also(storeCornerLabelDef(stream, style.getCornerLabelDef(BORDER_ENUM::SW)))
-        .also(storeSpecialLatitude(stream, style.getSpecialLatDef()))
-        .also(storePaperSizeLabel(stream, style.getPaperSizeLabel()));
+    BlockWriter out(*this, stream);
+    out.also(storeHead(stream, style, section));
+    standardStyle(out, style);
     stream << '\n';
-    return lines.status();
+    return out.status();
 }
 
 long ORVENGeogBorderStyleFile::storeArcticStyle(std::ostream& stream, const ORVENGeogArcticBorderStyle& style,
                                                 const char* section) {
-    BlockWriter lines(*this, stream);
-    lines.also(storeHead(stream, style, section))
-        .also(storePicFrameDef(stream, style.getPicFrameDef()))
-        .also(storeArcticNeatlineDef(stream, style.getNeatlineDef()))
-        .also(storeTickCol(stream, style.getTickDefCol()))
-        .also(storeHalfTickDef(stream, style.getHalfTickDef()))
-        .also(storeFullTickDef(stream, style.getFullTickDef()))
-        .also(storeExtTickDef(stream, style.getExtTickDef()))
-        .also(storeGratDef(stream, style.getGratDef()))
-        .also(storeArcticNeatLabelDef(stream, style.getNeatLabelDef()))
-        .also(storeSpecialLatitude(stream, style.getSpecialLatDef()))
-        .also(storeTickingLines(
-            stream, {style.getTickingLineDef(BORDER_ENUM::LONGITUDE), style.getTickingLineDef(BORDER_ENUM::LATITUDE)}))
-        .also(storeNeatlineMethod(stream, style.getNeatlineMethod()));
+    BlockWriter out(*this, stream);
+    out.also(storeHead(stream, style, section));
+    arcticStyle(out, style);
     stream << '\n';
-    return lines.status();
+    return out.status();
 }
 
 long ORVENGeogBorderStyleFile::storeStripStyle(std::ostream& stream, const ORVENGeogStripBorderStyle& style,
                                                const char* section) {
-    BlockWriter lines(*this, stream);
-    lines.also(storeHead(stream, style, section))
-        .also(storePicFrameDef(stream, style.getPicFrameDef()))
-        .also(storeStripNeatlineDef(stream, style.getNeatlineDef()))
-        .also(storeGratDef(stream, style.getGratDef()))
-        .also(storeStripNeatLabelDef(stream, style.getNeatLabelDef()))
-        .also(storeSpecialLatitude(stream, style.getSpecialLatDef()));
+    BlockWriter out(*this, stream);
+    out.also(storeHead(stream, style, section));
+    stripStyle(out, style);
     stream << '\n';
-    return lines.status();
+    return out.status();
 }
 
 long ORVENGeogBorderStyleFile::storeStyleScope(std::ostream& stream, const ORVENGeogBorderStyleScope& scope) {
