@@ -11,12 +11,15 @@
 /// `Io` stands for one block: a sub-section, or the keys of a section. Each of its operations takes a key and a value
 /// and gives one back: a writer writes the value in the key's line and returns it, and a reader returns what the line
 /// holds, or the value given when the key is absent, passed over or can't be read. Everything the reader does with a
-/// key stands in its `Key`: the messages, the first version that reads it and what it does to the block's status.
+/// key stands in its `Key`: the messages, the first version that reads it, an angle's rounding and what it does to
+/// the block's status. `took` tells whether the last key was read (a writer always did), and `holds` what only one
+/// side does: its first argument is the writer's answer, the second the reader's.
 ///
 /// A reader's block status is that of the last present key that `Reports`; else the first status that `check` was
 /// given; else -1 when a `Required` key is absent or no key that `Counts` was taken; else 0. -1 keeps the style's own
-/// definition, 0 replaces it, and above 0 fails the style. A writer's status is the first key that it refused, for the
-/// whole style.
+/// definition, 0 replaces it, and above 0 fails the style. `group` gives the same block with a status of its own, for
+/// a key group whose status the element may pass over. A writer's status is that of the first key it refused, shared
+/// by every block of the style.
 namespace orven::border_legacy {
 
 using BORDER_ENUM::HEMISPHERE_TYPE;
@@ -147,7 +150,7 @@ long outputGroup(Io io, ORVENGeogBorderDef& def) {
 /// The pen's colour is written before the pen, and read after it.
 template <class Io>
 long lineGroup(Io io, ORVENGeogBorderLineDef& def) {
-    def.enable(io.flag(Key("Output").as(Role::Required), def.isEnabled()));
+    io.check(outputGroup(io.group(), def));
     def.setPen(io.pen(Key("Colour").as(Role::Counts), Key("Pen").as(Role::Counts), def.getPen()));
     return io.status();
 }
@@ -156,11 +159,10 @@ template <class Io>
 long tickGroup(Io io, ORVENGeogBorderTickDef& def) {
     // The line keys don't count here: their block always replaces the style's.
     lineGroup(io.group(), def);
-    const Key interval = Key("", InvalidAndIgnored).angle(OldAngle::Latitude, kWholeRounding);
-    def.setInterval(LATITUDE, io.angle(interval.named("LatInterval"), def.getInterval(LATITUDE)));
-    def.setInterval(LONGITUDE,
-                    io.angle(interval.named("LonInterval").angle(OldAngle::Longitude, kWholeRounding).as(Role::Reports),
-                             def.getInterval(LONGITUDE)));
+    const Key latitude = Key("LatInterval", InvalidAndIgnored).angle(OldAngle::Latitude, kWholeRounding);
+    const Key longitude = Key("LonInterval", InvalidAndIgnored).angle(OldAngle::Longitude, kWholeRounding);
+    def.setInterval(LATITUDE, io.angle(latitude, def.getInterval(LATITUDE)));
+    def.setInterval(LONGITUDE, io.angle(longitude.as(Role::Reports), def.getInterval(LONGITUDE)));
     def.setLength(io.millimetres("Length", def.getLength()));
     return io.status();
 }
@@ -169,7 +171,7 @@ long tickGroup(Io io, ORVENGeogBorderTickDef& def) {
 template <class Io>
 long labelGroup(Io io, ORVENGeogBorderLabelDef& def, bool hasSectionFonts) {
     using BORDER_ENUM::DEGREES;
-    def.enable(io.flag(Key("Output").as(Role::Required), def.isEnabled()));
+    io.check(outputGroup(io.group(), def));
     if (hasSectionFonts) {
         for (const auto section : BORDER_ENUM::kAllSections) {
             def.setFont(section, io.font(Key(kSectionFonts[section]).as(Role::Counts), def.getFont(section)));
