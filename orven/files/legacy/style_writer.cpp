@@ -33,8 +33,13 @@ public:
     /// Writes a copy of the current definition with `layout`.
     template <class Def, class Layout, class Set>
     void element(const Def& current, Layout layout, Set, Handover = Handover::UnlessKept) {
+        write(current, layout);
+    }
+    /// The layout sets what it writes, into a copy.
+    template <class Def, class Layout>
+    long write(const Def& current, Layout layout) {
         Def copy = current;
-        also(layout(*this, copy));
+        return also(layout(*this, copy)).status();
     }
 
     // The values
@@ -214,36 +219,33 @@ long ORVENGeogBorderStyleFile::storeHead(std::ostream& stream, const ORVENGeogBo
     return head.status();
 }
 
-long ORVENGeogBorderStyleFile::storeStandardStyle(std::ostream& stream, const ORVENGeogStandardBorderStyle& style,
-                                                  const char* section) {
+template <class Style, class Layout>
+long ORVENGeogBorderStyleFile::storeSection(std::ostream& stream, const Style& style, const char* section,
+                                            Layout layout) {
     BlockWriter out(*this, stream);
     out.also(storeHead(stream, style, section));
-    standardStyle(out, style);
+    layout(out, style);
     stream << '\n';
     return out.status();
+}
+
+long ORVENGeogBorderStyleFile::storeStandardStyle(std::ostream& stream, const ORVENGeogStandardBorderStyle& style,
+                                                  const char* section) {
+    return storeSection(stream, style, section, [](BlockWriter out, const auto& kind) { standardStyle(out, kind); });
 }
 
 long ORVENGeogBorderStyleFile::storeArcticStyle(std::ostream& stream, const ORVENGeogArcticBorderStyle& style,
                                                 const char* section) {
-    BlockWriter out(*this, stream);
-    out.also(storeHead(stream, style, section));
-    arcticStyle(out, style);
-    stream << '\n';
-    return out.status();
+    return storeSection(stream, style, section, [](BlockWriter out, const auto& kind) { arcticStyle(out, kind); });
 }
 
 long ORVENGeogBorderStyleFile::storeStripStyle(std::ostream& stream, const ORVENGeogStripBorderStyle& style,
                                                const char* section) {
-    BlockWriter out(*this, stream);
-    out.also(storeHead(stream, style, section));
-    stripStyle(out, style);
-    stream << '\n';
-    return out.status();
+    return storeSection(stream, style, section, [](BlockWriter out, const auto& kind) { stripStyle(out, kind); });
 }
 
 long ORVENGeogBorderStyleFile::storeStyleScope(std::ostream& stream, const ORVENGeogBorderStyleScope& scope) {
-    ORVENGeogBorderStyleScope copy = scope;
-    const long result = border_legacy::scope(BlockWriter(*this, stream), copy);
+    const long result = BlockWriter(*this, stream).write(scope, border_legacy::scope<BlockWriter>);
     stream << '\n';
     return result;
 }
@@ -256,61 +258,58 @@ long ORVENGeogBorderStyleFile::storeDefCommonValues(std::ostream& stream, const 
 }
 
 long ORVENGeogBorderStyleFile::storeLineDefCommonValues(std::ostream& stream, const ORVENGeogBorderLineDef& def) {
-    ORVENGeogBorderLineDef copy = def;
-    return lineGroup(BlockWriter(*this, stream), copy);
+    return BlockWriter(*this, stream).write(def, lineGroup<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeTickDefCommonValues(std::ostream& stream, const ORVENGeogBorderTickDef& def) {
-    ORVENGeogBorderTickDef copy = def;
-    return tickGroup(BlockWriter(*this, stream), copy);
+    return BlockWriter(*this, stream).write(def, tickGroup<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeLabelDefCommonValues(std::ostream& stream, const ORVENGeogBorderLabelDef& def,
                                                          bool hasSectionFonts) {
-    ORVENGeogBorderLabelDef copy = def;
-    return labelGroup(BlockWriter(*this, stream), copy, hasSectionFonts);
+    return BlockWriter(*this, stream).write(def, [&](BlockWriter out, auto& copy) {
+        return labelGroup(out, copy, hasSectionFonts);
+    });
 }
 
 // The elements
 
 long ORVENGeogBorderStyleFile::storePicFrameDef(std::ostream& stream, const ORVENGeogBorderPicFrameDef& def) {
-    auto copy = def;
-    return pictureFrame(BlockWriter(*this, stream), copy);
+    return BlockWriter(*this, stream).write(def, pictureFrame<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeNeatlineDef(std::ostream& stream, const ORVENGeogBorderNeatlineDef& def) {
-    auto copy = def;
-    return neatline(BlockWriter(*this, stream), copy);
+    return BlockWriter(*this, stream).write(def, neatline<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeArcticNeatlineDef(std::ostream& stream, const ORVENGeogBorderNeatlineDef& def) {
-    auto copy = def;
-    return frameLessNeatline(BlockWriter(*this, stream), copy);
+    return BlockWriter(*this, stream).write(def, frameLessNeatline<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeDicingDef(std::ostream& stream, const ORVENGeogBorderDicingDef& def) {
-    auto copy = def;
-    return dicing(BlockWriter(*this, stream), copy);
+    return BlockWriter(*this, stream).write(def, dicing<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeTickCol(std::ostream& stream, const ORVENGeogBorderTickDefCol& ticks) {
-    auto copy = ticks;
-    return tickCollection(BlockWriter(*this, stream), copy);
+    return BlockWriter(*this, stream).write(ticks, tickCollection<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeHalfTickDef(std::ostream& stream, const ORVENGeogBorderTickDef& def) {
-    auto copy = def;
-    return tick(BlockWriter(*this, stream), BORDER_ENUM::HALF_TICK, copy);
+    return BlockWriter(*this, stream).write(def, [](BlockWriter out, auto& copy) {
+        return tick(out, BORDER_ENUM::HALF_TICK, copy);
+    });
 }
 
 long ORVENGeogBorderStyleFile::storeFullTickDef(std::ostream& stream, const ORVENGeogBorderTickDef& def) {
-    auto copy = def;
-    return tick(BlockWriter(*this, stream), BORDER_ENUM::FULL_TICK, copy);
+    return BlockWriter(*this, stream).write(def, [](BlockWriter out, auto& copy) {
+        return tick(out, BORDER_ENUM::FULL_TICK, copy);
+    });
 }
 
 long ORVENGeogBorderStyleFile::storeExtTickDef(std::ostream& stream, const ORVENGeogBorderTickDef& def) {
-    auto copy = def;
-    return tick(BlockWriter(*this, stream), BORDER_ENUM::EXTENDED_TICK, copy);
+    return BlockWriter(*this, stream).write(def, [](BlockWriter out, auto& copy) {
+        return tick(out, BORDER_ENUM::EXTENDED_TICK, copy);
+    });
 }
 
 long ORVENGeogBorderStyleFile::storePicFrameTickDef(std::ostream& stream, const ORVENGeogBorderTickDef& def,
@@ -322,52 +321,45 @@ long ORVENGeogBorderStyleFile::storePicFrameTickDef(std::ostream& stream, const 
 
 long ORVENGeogBorderStyleFile::storeStandardHalfTickDef(std::ostream& stream, const ORVENGeogBorderTickDef& def,
                                                         bool adjacentToGraticule) {
-    auto copy = def;
-    return standardHalfTicks(BlockWriter(*this, stream), copy, adjacentToGraticule);
+    return BlockWriter(*this, stream).write(def, [&](BlockWriter out, auto& copy) {
+        return standardHalfTicks(out, copy, adjacentToGraticule);
+    });
 }
 
 long ORVENGeogBorderStyleFile::storeGratDef(std::ostream& stream, const ORVENGeogBorderGratDef& def) {
-    auto copy = def;
-    return graticule(BlockWriter(*this, stream), copy);
+    return BlockWriter(*this, stream).write(def, graticule<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeStandardNeatLabelDef(std::ostream& stream,
                                                          const ORVENGeogStandardBorderNeatlineLabelDef& def) {
-    auto copy = def;
-    return standardNeatlineLabels(BlockWriter(*this, stream), copy);
+    return BlockWriter(*this, stream).write(def, standardNeatlineLabels<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeArcticNeatLabelDef(std::ostream& stream,
                                                        const ORVENGeogArcticBorderNeatlineLabelDef& def) {
-    auto copy = def;
-    return arcticNeatlineLabels(BlockWriter(*this, stream), copy);
+    return BlockWriter(*this, stream).write(def, arcticNeatlineLabels<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeStripNeatLabelDef(std::ostream& stream,
                                                       const ORVENGeogStripBorderNeatlineLabelDef& def) {
-    auto copy = def;
-    return stripNeatlineLabels(BlockWriter(*this, stream), copy);
+    return BlockWriter(*this, stream).write(def, stripNeatlineLabels<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeCornerLabelDef(std::ostream& stream, const ORVENGeogBorderCornerLabelDef& def) {
-    auto copy = def;
-    return cornerLabels(BlockWriter(*this, stream), copy);
+    return BlockWriter(*this, stream).write(def, cornerLabels<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeSpecialLatitude(std::ostream& stream, const ORVENGeogBorderSpecialLatDef& def) {
-    auto copy = def;
-    return specialLatitudes(BlockWriter(*this, stream), copy);
+    return BlockWriter(*this, stream).write(def, specialLatitudes<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storePaperSizeLabel(std::ostream& stream, const CPaperSizeLabel& label) {
-    auto copy = label;
-    return paperSizeLabel(BlockWriter(*this, stream), copy);
+    return BlockWriter(*this, stream).write(label, paperSizeLabel<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeTickingLines(std::ostream& stream,
                                                  const std::array<ORVENGeogBorderTickingLineDef, 2>& lines) {
-    auto copy = lines;
-    return tickingLines(BlockWriter(*this, stream), copy);
+    return BlockWriter(*this, stream).write(lines, tickingLines<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeNeatlineMethod(std::ostream& stream, long method) {
