@@ -297,7 +297,7 @@ long graticule(Io style, ORVENGeogBorderGratDef& def) {
 template <class Io>
 long standardNeatlineLabels(Io style, ORVENGeogStandardBorderNeatlineLabelDef& def) {
     Io io = style.subSection("NeatlineLabels");
-    // Nor do the label keys count here.
+    // The label keys don't count here: the block replaces the style's unless its last interval fails.
     labelGroup(io.group(), def, true);
     const Key latitude = Key("", InvalidAndIgnored).angle(OldAngle::Latitude, kFineRounding);
     const Key longitude = latitude.angle(OldAngle::Longitude, kFineRounding);
