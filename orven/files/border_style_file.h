@@ -266,8 +266,9 @@ protected:
     };
 
 private:
-    class Block;
-    class Lines;
+    /// The two sides of the layout of a style (legacy/style_layout.h).
+    class BlockReader;
+    class BlockWriter;
 
     /// Reads lines from `from` until `stop` answers: true when it found what it looks for, false when that isn't
     /// there. An offset of -1 when nothing was found.
@@ -280,6 +281,9 @@ private:
     long loadName(std::istream& stream, const filePosition& style, ORVENGeogBorderStyle& out);
     /// The section header, "Name" and "Type" of a style.
     long storeHead(std::ostream& stream, const ORVENGeogBorderStyle& style, const char* section);
+    /// A style's whole section: its head, the elements that `layout` writes, and an empty line.
+    template <class Style, class Layout>
+    long storeSection(std::ostream& stream, const Style& style, const char* section, Layout layout);
     /// An empty holder: files aren't copied.
     virtual ORVENType<ORVENGeogBorderStyleFile> newCopy() const { return nullptr; }
     ORVENUString fileName_;

@@ -4,101 +4,187 @@
 
 #include "orven/files/border_style_file.h"
 #include "orven/files/coordinate_text.h"
-#include "orven/files/legacy/style_words.h"
+#include "orven/files/legacy/style_layout.h"
 
 using namespace orven;
+using namespace orven::border_legacy;
 
-namespace {
-
-/// Degrees in thousandths of an arc-second.
-constexpr double kDegreesPerThousandth = 2.777777777777778e-7;
-
-/// The name under which a special latitude is written, or its text.
-std::string latitudeWord(std::string text) {
-    for (const auto& named : legacy::kNamedLatitudes) {
-        if (text == named.text) return named.name;
-    }
-    return text;
-}
-
-std::string asItStands(std::string text) { return text; }
-
-}  // namespace
-
-/// The key lines of a block, written in order. The first status that isn't 0 is kept; what follows it is written all
-/// the same, since a failed file is never saved.
-class ORVENGeogBorderStyleFile::Lines {
+/// The `Io` of style_layout.h that writes the key lines of a block, in order. The first status that isn't 0 is kept
+/// for the whole style, and shared with every block written for it; what follows it is written all the same, since a
+/// failed file is never saved. A block that is not written writes none of its keys.
+class ORVENGeogBorderStyleFile::BlockWriter {
 public:
-    Lines(ORVENGeogBorderStyleFile& file, std::ostream& stream) : file_(file), stream_(stream) {}
+    BlockWriter(ORVENGeogBorderStyleFile& file, std::ostream& stream) : file_(&file), stream_(&stream) {}
 
-    Lines& subSection(const char* name) { return also(file_.putSubSection(stream_, name)); }
-    Lines& text(const char* key, const std::string& value) { return also(file_.putKeyValue(stream_, key, value)); }
-    Lines& logical(const char* key, bool flag) {
-        return encoded(key, [&](std::string& t) { return encodeLogical(flag, t); });
+    // What a layout asks of every block
+
+    BlockWriter subSection(const char* name, bool isWritten = true) const {
+        BlockWriter block = *this;
+        block.isWritten_ = isWritten_ && isWritten;
+        if (block.isWritten_) block.also(file_->putSubSection(*stream_, name));
+        return block;
     }
-    Lines& integer(const char* key, long number) {
-        return encoded(key, [&](std::string& t) { return encodeInteger(number, t); });
+    BlockWriter group() const { return *this; }
+    long status() const { return *status_; }
+    void check(long result) { also(result); }
+    bool took() const { return true; }
+    bool holds(bool whenWriting, bool) const { return whenWriting; }
+
+    /// Writes a copy of the current definition with `layout`.
+    template <class Def, class Layout, class Set>
+    void element(const Def& current, Layout layout, Set, Handover = Handover::UnlessKept) {
+        write(current, layout);
     }
-    Lines& real(const char* key, double number) {
-        return encoded(key, [&](std::string& t) { return encodeReal(number, t); });
+    /// The layout sets what it writes, into a copy.
+    template <class Def, class Layout>
+    long write(const Def& current, Layout layout) {
+        Def copy = current;
+        return also(layout(*this, copy)).status();
     }
-    Lines& millimetres(const char* key, double length) {
-        return encoded(key, [&](std::string& t) { return encodeMM(length, t); });
+
+    // The values
+
+    bool flag(const Key& key, bool value) {
+        encoded(key, [&](std::string& t) { return encodeLogical(value, t); });
+        return value;
     }
-    Lines& pen(const char* key, const ORVENPen& pen) {
-        return encoded(key, [&](std::string& t) { return encodePen(pen, t); });
+    bool trueOrFalse(const Key& key, bool value) { return flag(key, value); }
+    template <class Value, size_t Count>
+    Value word(const Key& key, const Word<Value> (&words)[Count], Value value) {
+        text(key, wordFor(words, value));
+        return value;
     }
-    Lines& colour(const char* key, const ORVENColour& colour) {
-        return encoded(key, [&](std::string& t) { return encodeColour(colour, t); });
+    long integer(const Key& key, long value) {
+        encoded(key, [&](std::string& t) {
+            encodeInteger(value, t);
+            t += key.remark;
+            return status::kOk;
+        });
+        return value;
     }
-    Lines& font(const char* key, const ORVENFont2& font) {
-        return encoded(key, [&](std::string& t) { return encodeFont(font, t); });
+    long leadingInteger(const Key& key, long value) { return integer(key, value); }
+    long wholeNumber(const Key& key, long value) { return integer(key, value); }
+    double real(const Key& key, double value) {
+        encoded(key, [&](std::string& t) { return encodeReal(value, t); });
+        return value;
     }
-    Lines& sections(const char* key, int sections) {
-        return encoded(key, [&](std::string& t) { return encodeLabelSectionsRequired(sections, t); });
-    }
-    /// Nothing when there are no offsets.
-    Lines& frameOffsets(const char* key, const ORVENArray<double>& offsets) {
-        return offsets.empty() ? *this : encoded(key, [&](std::string& t) { return encodeFrameOffsets(offsets, t); });
+    double real(const Key& key, double value, double) { return real(key, value); }
+    double millimetres(const Key& key, double value) {
+        encoded(key, [&](std::string& t) { return encodeMM(value, t); });
+        return value;
     }
     /// In decimal degrees.
-    Lines& angle(const char* key, long interval) {
+    long angle(const Key& key, long interval) {
         ORVENUString degrees;
-        return also(degrees.formatPattern(static_cast<double>(interval) * kDegreesPerThousandth, "0.##########"))
-            .text(key, degrees.utf8());
+        also(degrees.formatPattern(degreesOf(interval), "0.##########"));
+        text(key, degrees.utf8());
+        return interval;
     }
-    /// The texts joined by ",", each in its word, when there are any. A text with a "," of its own would be split on
-    /// reading, so it is refused; a coordinate has its decimal separator written as ".".
-    template <class Word>
-    Lines& list(const char* key, const ORVENSList<ORVENUString*>& texts, Word word) {
+    int sections(const Key& key, int value) {
+        encoded(key, [&](std::string& t) { return encodeLabelSectionsRequired(value, t); });
+        return value;
+    }
+    /// Nothing when there are no offsets.
+    const ORVENArray<double>& frameOffsets(const Key& key, const ORVENArray<double>& value) {
+        if (!value.empty()) encoded(key, [&](std::string& t) { return encodeFrameOffsets(value, t); });
+        return value;
+    }
+    const ORVENPen& pen(const Key& colourKey, const Key& penKey, const ORVENPen& value) {
+        colour(colourKey, value);
+        encoded(penKey, [&](std::string& t) { return encodePen(value, t); });
+        return value;
+    }
+    const ORVENFont2& font(const Key& key, const ORVENFont2& value) {
+        encoded(key, [&](std::string& t) { return encodeFont(value, t); });
+        return value;
+    }
+    template <class Holder>
+    const Holder& colour(const Key& key, const Holder& holder) {
+        encoded(key, [&](std::string& t) { return encodeColour(holder.getColour(), t); });
+        return holder;
+    }
+    const ORVENFont2& colouredFont(const Key& colourKey, const Key& fontKey, const ORVENFont2& value) {
+        colour(colourKey, value);
+        return font(fontKey, value);
+    }
+    /// Nothing for an empty text.
+    const ORVENUString& coordinate(const Key& key, const ORVENUString& value) {
+        if (!value.isEmpty()) text(key, portableCoordinate(value).utf8());
+        return value;
+    }
+    /// The texts joined by ",", each under its name where `names` has one, when there are any. A text with a ","
+    /// of its own would be split on reading, so it is refused; a coordinate has its decimal separator written as ".".
+    template <class Append>
+    void list(const Key& key, const ORVENSList<ORVENUString*>& texts, std::span<const legacy::NamedText> names,
+              Append) {
         std::string joined;
         for (const ORVENUString* text : texts) {
-            const std::string item = word(portableCoordinate(*text).utf8());
-            if (item.find(',') != std::string::npos) return also(file_.refuse(key));
+            std::string item = portableCoordinate(*text).utf8();
+            for (const auto& named : names) {
+                if (item == named.text) {
+                    item = named.name;
+                    break;
+                }
+            }
+            if (item.find(',') != std::string::npos) {
+                if (isWritten_) also(file_->refuse(key.name));
+                return;
+            }
             if (!joined.empty()) joined += ',';
             joined += item;
         }
-        return joined.empty() ? *this : text(key, joined);
+        if (!joined.empty()) text(key, joined);
     }
-    Lines& also(long result) {
-        if (!status_) status_ = result;
+    /// The enabled corners, when there are any.
+    void corners(const Key& key, const ORVENGeogBorderCornerLabelDef& def) {
+        constexpr std::pair<BORDER_ENUM::BORDER_CORNER, const char*> kCornerNames[] = {{BORDER_ENUM::NE, "NECorner"},
+                                                                                       {BORDER_ENUM::NW, "NWCorner"},
+                                                                                       {BORDER_ENUM::SE, "SECorner"},
+                                                                                       {BORDER_ENUM::SW, "SWCorner"}};
+        std::string names;
+        for (const auto& [corner, name] : kCornerNames) {
+            if (!def.isCornerEnabled(corner)) continue;
+            if (!names.empty()) names += ", ";
+            names += name;
+        }
+        if (!names.empty()) text(key, names);
+    }
+    void projections(const Key& key, const ORVENGeogBorderStyleScope& scope) {
+        ORVENUString projections;
+        scope.formatProj(projections);
+        text(key, projections.utf8());
+    }
+
+    // For the section's own keys
+
+    void text(const Key& key, const std::string& value) {
+        if (isWritten_) also(file_->putKeyValue(*stream_, key.name, value));
+    }
+    BlockWriter& also(long result) {
+        if (!*status_) *status_ = result;
         return *this;
     }
-    long status() const { return status_; }
 
 private:
-    /// A value that its encoder can't write, such as a number that is not finite, is refused like any other value that
-    /// wouldn't read back.
+    /// A value that its encoder can't write, such as a number that is not finite, is refused like any other value
+    /// that wouldn't read back.
     template <class Encode>
-    Lines& encoded(const char* key, Encode encode) {
+    void encoded(const Key& key, Encode encode) {
+        if (!isWritten_) return;
         std::string value;
-        if (encode(value)) return also(file_.refuse(key));
-        return text(key, value);
+        if (encode(value)) {
+            also(file_->refuse(key.name));
+        } else {
+            text(key, value);
+        }
     }
 
-    ORVENGeogBorderStyleFile& file_;
-    std::ostream& stream_;
-    long status_ = status::kOk;
+    ORVENGeogBorderStyleFile* file_;
+    std::ostream* stream_;
+    long ownStatus_ = status::kOk;
+    /// The status of the writer that the others were copied from, which outlives them.
+    long* status_ = &ownStatus_;
+    bool isWritten_ = true;
 };
 
 long ORVENGeogBorderStyleFile::storeStyles(std::ostream& stream) {
@@ -126,77 +212,40 @@ long ORVENGeogBorderStyleFile::storeType(std::ostream& stream, ORVENGeogBorderSt
 long ORVENGeogBorderStyleFile::storeHead(std::ostream& stream, const ORVENGeogBorderStyle& style, const char* section) {
     // A section without a name is passed over on reading.
     if (style.getName().isEmpty()) return refuse("Name");
-    return Lines(*this, stream)
-        .also(putSection(stream, section))
-        .text("Name", style.getName().utf8())
-        .also(storeType(stream, style.getStyleType()))
-        .status();
+    BlockWriter head(*this, stream);
+    head.also(putSection(stream, section));
+    head.text("Name", style.getName().utf8());
+    head.also(storeType(stream, style.getStyleType()));
+    return head.status();
+}
+
+template <class Style, class Layout>
+long ORVENGeogBorderStyleFile::storeSection(std::ostream& stream, const Style& style, const char* section,
+                                            Layout layout) {
+    BlockWriter out(*this, stream);
+    out.also(storeHead(stream, style, section));
+    layout(out, style);
+    stream << '\n';
+    return out.status();
 }
 
 long ORVENGeogBorderStyleFile::storeStandardStyle(std::ostream& stream, const ORVENGeogStandardBorderStyle& style,
                                                   const char* section) {
-    Lines lines(*this, stream);
-    lines.also(storeHead(stream, style, section))
-        .also(storePicFrameDef(stream, style.getPicFrameDef()))
-        .also(storeNeatlineDef(stream, style.getNeatlineDef()))
-        .also(storeDicingDef(stream, style.getDicingDef()))
-        .also(storeTickCol(stream, style.getTickDefCol()))
-        .also(storeHalfTickDef(stream, style.getHalfTickDef()))
-        .also(storeFullTickDef(stream, style.getFullTickDef()))
-        .also(storeExtTickDef(stream, style.getExtTickDef()))
-        .also(storePicFrameTickDef(stream, style.getPicFrameTickDef(), style.getTickDefCol()))
-        .also(storeGratDef(stream, style.getGratDef()))
-        .also(storeStandardNeatLabelDef(stream, style.getNeatLabelDef(BORDER_ENUM::BOTTOM)))
-        .also(storeCornerLabelDef(stream, style.getCornerLabelDef(BORDER_ENUM::SW)))
-        .also(storeSpecialLatitude(stream, style.getSpecialLatDef()))
-        .also(storePaperSizeLabel(stream, style.getPaperSizeLabel()));
-    stream << '\n';
-    return lines.status();
+    return storeSection(stream, style, section, [](BlockWriter out, const auto& kind) { standardStyle(out, kind); });
 }
 
 long ORVENGeogBorderStyleFile::storeArcticStyle(std::ostream& stream, const ORVENGeogArcticBorderStyle& style,
                                                 const char* section) {
-    Lines lines(*this, stream);
-    lines.also(storeHead(stream, style, section))
-        .also(storePicFrameDef(stream, style.getPicFrameDef()))
-        .also(storeArcticNeatlineDef(stream, style.getNeatlineDef()))
-        .also(storeTickCol(stream, style.getTickDefCol()))
-        .also(storeHalfTickDef(stream, style.getHalfTickDef()))
-        .also(storeFullTickDef(stream, style.getFullTickDef()))
-        .also(storeExtTickDef(stream, style.getExtTickDef()))
-        .also(storeGratDef(stream, style.getGratDef()))
-        .also(storeArcticNeatLabelDef(stream, style.getNeatLabelDef()))
-        .also(storeSpecialLatitude(stream, style.getSpecialLatDef()))
-        .also(storeTickingLines(
-            stream, {style.getTickingLineDef(BORDER_ENUM::LONGITUDE), style.getTickingLineDef(BORDER_ENUM::LATITUDE)}))
-        .also(storeNeatlineMethod(stream, style.getNeatlineMethod()));
-    stream << '\n';
-    return lines.status();
+    return storeSection(stream, style, section, [](BlockWriter out, const auto& kind) { arcticStyle(out, kind); });
 }
 
 long ORVENGeogBorderStyleFile::storeStripStyle(std::ostream& stream, const ORVENGeogStripBorderStyle& style,
                                                const char* section) {
-    Lines lines(*this, stream);
-    lines.also(storeHead(stream, style, section))
-        .also(storePicFrameDef(stream, style.getPicFrameDef()))
-        .also(storeStripNeatlineDef(stream, style.getNeatlineDef()))
-        .also(storeGratDef(stream, style.getGratDef()))
-        .also(storeStripNeatLabelDef(stream, style.getNeatLabelDef()))
-        .also(storeSpecialLatitude(stream, style.getSpecialLatDef()));
-    stream << '\n';
-    return lines.status();
+    return storeSection(stream, style, section, [](BlockWriter out, const auto& kind) { stripStyle(out, kind); });
 }
 
 long ORVENGeogBorderStyleFile::storeStyleScope(std::ostream& stream, const ORVENGeogBorderStyleScope& scope) {
-    ORVENUString projections;
-    scope.formatProj(projections);
-    const long result = Lines(*this, stream)
-                            .subSection("Scope")
-                            .real("MinScale", scope.getLargestScale())
-                            .real("MaxScale", scope.getSmallestScale())
-                            .angle("LatLimit", scope.getLatLimit())
-                            .text("ValidProjections", projections.utf8())
-                            .status();
+    const long result = BlockWriter(*this, stream).write(scope, border_legacy::scope<BlockWriter>);
     stream << '\n';
     return result;
 }
@@ -204,258 +253,115 @@ long ORVENGeogBorderStyleFile::storeStyleScope(std::ostream& stream, const ORVEN
 // The key groups
 
 long ORVENGeogBorderStyleFile::storeDefCommonValues(std::ostream& stream, const ORVENGeogBorderDef& def) {
-    return Lines(*this, stream).logical("Output", def.isEnabled()).status();
+    auto copy = def.newCopy();
+    return outputGroup(BlockWriter(*this, stream), *copy);
 }
 
 long ORVENGeogBorderStyleFile::storeLineDefCommonValues(std::ostream& stream, const ORVENGeogBorderLineDef& def) {
-    return Lines(*this, stream)
-        .also(storeDefCommonValues(stream, def))
-        .colour("Colour", def.getColour())
-        .pen("Pen", def.getPen())
-        .status();
+    return BlockWriter(*this, stream).write(def, lineGroup<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeTickDefCommonValues(std::ostream& stream, const ORVENGeogBorderTickDef& def) {
-    return Lines(*this, stream)
-        .also(storeLineDefCommonValues(stream, def))
-        .angle("LatInterval", def.getInterval(BORDER_ENUM::LATITUDE))
-        .angle("LonInterval", def.getInterval(BORDER_ENUM::LONGITUDE))
-        .millimetres("Length", def.getLength())
-        .status();
+    return BlockWriter(*this, stream).write(def, tickGroup<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeLabelDefCommonValues(std::ostream& stream, const ORVENGeogBorderLabelDef& def,
                                                          bool hasSectionFonts) {
-    Lines lines(*this, stream);
-    lines.also(storeDefCommonValues(stream, def));
-    if (hasSectionFonts) {
-        lines.font("DegreeFont", def.getFont(BORDER_ENUM::DEGREES))
-            .font("MinuteFont", def.getFont(BORDER_ENUM::MINUTES))
-            .font("SecondFont", def.getFont(BORDER_ENUM::SECONDS))
-            .font("HemisphereMarkFont", def.getFont(BORDER_ENUM::HEMISPHERE))
-            .colour("DegreeColour", def.getColour(BORDER_ENUM::DEGREES))
-            .colour("MinuteColour", def.getColour(BORDER_ENUM::MINUTES))
-            .colour("SecondColour", def.getColour(BORDER_ENUM::SECONDS))
-            .colour("HemisphereMarkColour", def.getColour(BORDER_ENUM::HEMISPHERE));
-    } else {
-        lines.colour("Colour", def.getColour(BORDER_ENUM::DEGREES)).font("Font", def.getFont(BORDER_ENUM::DEGREES));
-    }
-    const auto trueOrFalse = [](bool flag) { return flag ? "True" : "False"; };
-    return lines.integer("DecimalDigts", def.getPrecision())
-        .integer("LabelFormat", def.getLabelFormat().getFormat())
-        .text("LeadingZeros", trueOrFalse(def.isLeadingZeros()))
-        .text("TrailingZeros", trueOrFalse(def.isTrailingZeros()))
-        .status();
+    return BlockWriter(*this, stream).write(def, [&](BlockWriter out, auto& copy) {
+        return labelGroup(out, copy, hasSectionFonts);
+    });
 }
 
 // The elements
 
 long ORVENGeogBorderStyleFile::storePicFrameDef(std::ostream& stream, const ORVENGeogBorderPicFrameDef& def) {
-    return Lines(*this, stream)
-        .subSection("PictureFrame")
-        .also(storeLineDefCommonValues(stream, def))
-        .millimetres("MinDistFromNeatline", def.getMinDistFromNeatline())
-        .logical("UseCoverRefPF", def.useCover())
-        .status();
+    return BlockWriter(*this, stream).write(def, pictureFrame<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeNeatlineDef(std::ostream& stream, const ORVENGeogBorderNeatlineDef& def) {
-    const long frames = std::min(def.getNumOfFrames(), 2L);
-    Lines lines(*this, stream);
-    lines.subSection("Neatline")
-        .also(storeLineDefCommonValues(stream, def))
-        .text("NumberOfFrames", std::to_string(frames) + " !1:full tick frame,2:full & half tick frames");
-    if (frames > 0) lines.frameOffsets("FrameOffsets", def.getFrameOffsets());
-    return lines.status();
+    return BlockWriter(*this, stream).write(def, neatline<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeArcticNeatlineDef(std::ostream& stream, const ORVENGeogBorderNeatlineDef& def) {
-    return Lines(*this, stream).subSection("Neatline").also(storeLineDefCommonValues(stream, def)).status();
+    return BlockWriter(*this, stream).write(def, frameLessNeatline<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeDicingDef(std::ostream& stream, const ORVENGeogBorderDicingDef& def) {
-    const auto trueOrFalse = [](bool flag) { return flag ? "True" : "False"; };
-    return Lines(*this, stream)
-        .subSection("Dicing")
-        .also(storeLineDefCommonValues(stream, def))
-        .angle("LatInterval", def.getInterval(BORDER_ENUM::LATITUDE))
-        .angle("LonInterval", def.getInterval(BORDER_ENUM::LONGITUDE))
-        .text("LatitudePlacement", trueOrFalse(def.getPlacement(BORDER_ENUM::LATITUDE)))
-        .text("LongitudePlacement", trueOrFalse(def.getPlacement(BORDER_ENUM::LONGITUDE)))
-        .status();
+    return BlockWriter(*this, stream).write(def, dicing<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeTickCol(std::ostream& stream, const ORVENGeogBorderTickDefCol& ticks) {
-    return Lines(*this, stream)
-        .subSection("TickCollection")
-        .logical("Output", ticks.isEnabled())
-        .logical("AdjacentToGraticule", ticks.halfTickAdjToGrat)
-        .status();
+    return BlockWriter(*this, stream).write(ticks, tickCollection<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeHalfTickDef(std::ostream& stream, const ORVENGeogBorderTickDef& def) {
-    return Lines(*this, stream)
-        .subSection(legacy::kTickBlocks[BORDER_ENUM::HALF_TICK])
-        .also(storeTickDefCommonValues(stream, def))
-        .status();
+    return BlockWriter(*this, stream).write(def, [](BlockWriter out, auto& copy) {
+        return tick(out, BORDER_ENUM::HALF_TICK, copy);
+    });
 }
 
 long ORVENGeogBorderStyleFile::storeFullTickDef(std::ostream& stream, const ORVENGeogBorderTickDef& def) {
-    return Lines(*this, stream)
-        .subSection(legacy::kTickBlocks[BORDER_ENUM::FULL_TICK])
-        .also(storeTickDefCommonValues(stream, def))
-        .status();
+    return BlockWriter(*this, stream).write(def, [](BlockWriter out, auto& copy) {
+        return tick(out, BORDER_ENUM::FULL_TICK, copy);
+    });
 }
 
 long ORVENGeogBorderStyleFile::storeExtTickDef(std::ostream& stream, const ORVENGeogBorderTickDef& def) {
-    return Lines(*this, stream)
-        .subSection(legacy::kTickBlocks[BORDER_ENUM::EXTENDED_TICK])
-        .also(storeTickDefCommonValues(stream, def))
-        .status();
+    return BlockWriter(*this, stream).write(def, [](BlockWriter out, auto& copy) {
+        return tick(out, BORDER_ENUM::EXTENDED_TICK, copy);
+    });
 }
 
 long ORVENGeogBorderStyleFile::storePicFrameTickDef(std::ostream& stream, const ORVENGeogBorderTickDef& def,
                                                     const ORVENGeogBorderTickDefCol& ticks) {
-    return Lines(*this, stream)
-        .subSection(legacy::kTickBlocks[BORDER_ENUM::PIC_FRAME_TICK])
-        .also(storeTickDefCommonValues(stream, def))
-        .logical("ExtendPictureFrameTicks", ticks.extendPicTick())
-        .status();
+    auto copy = def;
+    auto ticksCopy = ticks;
+    return pictureFrameTicks(BlockWriter(*this, stream), copy, ticksCopy);
 }
 
 long ORVENGeogBorderStyleFile::storeStandardHalfTickDef(std::ostream& stream, const ORVENGeogBorderTickDef& def,
                                                         bool adjacentToGraticule) {
-    return Lines(*this, stream)
-        .subSection(legacy::kTickBlocks[BORDER_ENUM::HALF_TICK])
-        .also(storeTickDefCommonValues(stream, def))
-        .logical("AdjacentToGraticule", adjacentToGraticule)
-        .status();
+    return BlockWriter(*this, stream).write(def, [&](BlockWriter out, auto& copy) {
+        return standardHalfTicks(out, copy, adjacentToGraticule);
+    });
 }
 
 long ORVENGeogBorderStyleFile::storeGratDef(std::ostream& stream, const ORVENGeogBorderGratDef& def) {
-    return Lines(*this, stream)
-        .subSection("Graticule")
-        .also(storeLineDefCommonValues(stream, def))
-        .angle("LatInterval", def.getInterval(BORDER_ENUM::LATITUDE))
-        .angle("LonInterval", def.getInterval(BORDER_ENUM::LONGITUDE))
-        .angle("PeckedLatInterval", def.getPeckedInterval(BORDER_ENUM::LATITUDE))
-        .angle("PeckedLonInterval", def.getPeckedInterval(BORDER_ENUM::LONGITUDE))
-        .millimetres("PeckLength", def.getPeckLength())
-        .logical("UsePeckedLines", def.isPeckedGratEnabled())
-        .logical("UseFullLines", def.isFullGratEnabled())
-        .status();
+    return BlockWriter(*this, stream).write(def, graticule<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeStandardNeatLabelDef(std::ostream& stream,
                                                          const ORVENGeogStandardBorderNeatlineLabelDef& def) {
-    const bool isFromNeatline = def.getOffsetReferenceId() == BORDER_ENUM::FROM_NEATLINE;
-    return Lines(*this, stream)
-        .subSection("NeatlineLabels")
-        .also(storeLabelDefCommonValues(stream, def, true))
-        .angle("LatInterval", def.getInterval(BORDER_ENUM::LATITUDE))
-        .angle("LonInterval", def.getInterval(BORDER_ENUM::LONGITUDE))
-        .angle("FullLabelLatInterval", def.getFullLabelInterval(BORDER_ENUM::LATITUDE))
-        .angle("FullLabelLonInterval", def.getFullLabelInterval(BORDER_ENUM::LONGITUDE))
-        .millimetres("OffsetFromNeatline", def.getOffsetFromNeatline())
-        .text("OffsetReference", isFromNeatline ? "Neatline Reference" : "Between Neatline Picture Frame")
-        .millimetres("PictFrameMargin", def.getMargin())
-        .logical("AppendLatHemisphereMarks", def.areHemiMarksEnabled(BORDER_ENUM::LATITUDE))
-        .logical("AppendLonHemisphereMarks", def.areHemiMarksEnabled(BORDER_ENUM::LONGITUDE))
-        .logical("Compressed", !def.areFullLabelsEnabled())
-        .status();
+    return BlockWriter(*this, stream).write(def, standardNeatlineLabels<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeArcticNeatLabelDef(std::ostream& stream,
                                                        const ORVENGeogArcticBorderNeatlineLabelDef& def) {
-    return Lines(*this, stream)
-        .subSection("NeatlineLabels")
-        .also(storeLabelDefCommonValues(stream, def, false))
-        .logical("PlaceLatitudeLabelInside", def.isLabelInside(BORDER_ENUM::LATITUDE))
-        .logical("PlaceLatitudeLabelAlongLine", def.isLabelAlongLine(BORDER_ENUM::LATITUDE))
-        .sections("LatitudeLabelSectionsRequired", def.getLabelSections(BORDER_ENUM::LATITUDE))
-        .logical("PlaceLongitudeLabelInside", def.isLabelInside(BORDER_ENUM::LONGITUDE))
-        .logical("PlaceLongitudeLabelAlongLine", def.isLabelAlongLine(BORDER_ENUM::LONGITUDE))
-        .sections("LongitudeLabelSectionsRequired", def.getLabelSections(BORDER_ENUM::LONGITUDE))
-        .status();
+    return BlockWriter(*this, stream).write(def, arcticNeatlineLabels<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeStripNeatLabelDef(std::ostream& stream,
                                                       const ORVENGeogStripBorderNeatlineLabelDef& def) {
-    return Lines(*this, stream)
-        .subSection("NeatlineLabels")
-        .also(storeLabelDefCommonValues(stream, def, true))
-        .millimetres("OffsetFromNeatline", def.getOffsetFromNeatline())
-        .sections("LabelSectionsRequired", def.getLabelSectionsRequired())
-        .status();
+    return BlockWriter(*this, stream).write(def, stripNeatlineLabels<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeCornerLabelDef(std::ostream& stream, const ORVENGeogBorderCornerLabelDef& def) {
-    constexpr std::pair<BORDER_ENUM::BORDER_CORNER, const char*> kCornerNames[] = {{BORDER_ENUM::NE, "NECorner"},
-                                                                                   {BORDER_ENUM::NW, "NWCorner"},
-                                                                                   {BORDER_ENUM::SE, "SECorner"},
-                                                                                   {BORDER_ENUM::SW, "SWCorner"}};
-    std::string corners;
-    for (const auto& [corner, name] : kCornerNames) {
-        if (!def.isCornerEnabled(corner)) continue;
-        if (!corners.empty()) corners += ", ";
-        corners += name;
-    }
-    constexpr const char* kRules[] = {"Round Nearest", "Round Out", "Round In"};
-    const int rule = def.getRoundRule();
-    Lines lines(*this, stream);
-    lines.subSection("CornerLabels").also(storeLabelDefCommonValues(stream, def, false));
-    if (!corners.empty()) lines.text("Corners", corners);
-    return lines.real("TouchOffset", def.getTouchOffset())
-        .real("NealineOffset", def.getNeatlineOffset())
-        .text("CornerRoundRule", kRules[rule >= 0 && rule <= 2 ? rule : 0])
-        .status();
+    return BlockWriter(*this, stream).write(def, cornerLabels<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeSpecialLatitude(std::ostream& stream, const ORVENGeogBorderSpecialLatDef& def) {
-    if (def.getNumOfItems() == 0) return status::kOk;
-    return Lines(*this, stream)
-        .subSection("Special")
-        .also(storeLineDefCommonValues(stream, def))
-        .list("Latitude", def.getLatList(), latitudeWord)
-        .status();
+    return BlockWriter(*this, stream).write(def, specialLatitudes<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storePaperSizeLabel(std::ostream& stream, const CPaperSizeLabel& label) {
-    return Lines(*this, stream)
-        .subSection("PaperSizeLabel")
-        .logical("Output", label.isEnabled())
-        .real("OffsetHorizontal", label.getHorOffset())
-        .real("OffsetVertical", label.getVertOffset())
-        .font("Font", label.getFont())
-        .colour("Colour", label.getFont().getColour())
-        .text("Location", getLocationString(label.getLocation()))
-        .text("Orientation", label.getOrientation() == CPaperSizeLabel::VERTICAL ? "Vertical" : "Horizontal")
-        .text("Units", label.getUnit() == CPaperSizeLabel::INCHES ? "Inches" : "Millimeters")
-        .status();
+    return BlockWriter(*this, stream).write(label, paperSizeLabel<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeTickingLines(std::ostream& stream,
                                                  const std::array<ORVENGeogBorderTickingLineDef, 2>& lines) {
-    const auto hasContent = [](const ORVENGeogBorderTickingLineDef& def) {
-        return !def.getCentreLine().isEmpty() || def.getNumOfItems() > 0;
-    };
-    if (!hasContent(lines[0]) && !hasContent(lines[1])) return status::kOk;
-
-    Lines out(*this, stream);
-    out.subSection("TickingLines").logical("Output", lines[0].isEnabled() || lines[1].isEnabled());
-    for (const auto type : {BORDER_ENUM::LATITUDE, BORDER_ENUM::LONGITUDE}) {
-        const ORVENUString& centre = lines[type].getCentreLine();
-        if (!centre.isEmpty()) {
-            out.text(type == BORDER_ENUM::LATITUDE ? "CentreLatitude" : "CentreLongitude",
-                     portableCoordinate(centre).utf8());
-        }
-    }
-    for (const auto type : {BORDER_ENUM::LATITUDE, BORDER_ENUM::LONGITUDE}) {
-        out.list(type == BORDER_ENUM::LATITUDE ? "Latitude" : "Longitude", lines[type].getLineList(), asItStands);
-    }
-    return out.status();
+    return BlockWriter(*this, stream).write(lines, tickingLines<BlockWriter>);
 }
 
 long ORVENGeogBorderStyleFile::storeNeatlineMethod(std::ostream& stream, long method) {
-    return Lines(*this, stream).subSection("ClippingNeatlineMethods").integer("NeatlineMethod", method).status();
+    return neatlineMethod(BlockWriter(*this, stream), method);
 }
