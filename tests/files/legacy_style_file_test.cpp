@@ -587,6 +587,35 @@ TEST(LegacyStyleFile, GivesAnArcticStyleTheTickingLinesOfABlockWithAnyOfItsKeys)
     }
 }
 
+TEST(LegacyStyleFile, LeavesOutWithoutAWordAStyleWhoseCornerLabelsHaveNoWholeNumberOfDigits) {
+    // With a whole scope, so that a style read logs nothing for it.
+    const auto read = [](const char* block, const char* digits) {
+        return openText(twoStylesOfAKind("StandardChart", "",
+                                         "<" + std::string(block) +
+                                             ">\nOutput=True\nFont=\"Arial\", 2.5\nDecimalDigts=" + digits +
+                                             "\n<Scope>\nMinScale=1\nMaxScale=2\nLatLimit=80\n"));
+    };
+    const auto readable = read("CornerLabels", "4");
+    ASSERT_NE(readable->file.getStyles().getStyle("Second"), nullptr);
+    EXPECT_EQ(
+        styleNamed<ORVENGeogStandardBorderStyle>(*readable, "Second").getCornerLabelDef(BORDER_ENUM::NE).getPrecision(),
+        4);
+    for (const auto& [digits, isRead] : std::vector<std::pair<const char*, bool>>{
+             {"x", false}, {"", true}, {"2147483647", true}, {"2147483648", false}}) {
+        SCOPED_TRACE(digits);
+        const auto opened = read("CornerLabels", digits);
+        EXPECT_EQ(opened->log, readable->log) << "the same messages as for a number";
+        EXPECT_EQ(opened->file.getStyles().getStyle("Second") != nullptr, isRead);
+    }
+
+    // The neatline labels take the leading number, or none.
+    const auto labels = read("NeatlineLabels", "x");
+    EXPECT_EQ(labels->log, read("NeatlineLabels", "4")->log);
+    EXPECT_EQ(
+        styleNamed<ORVENGeogStandardBorderStyle>(*labels, "Second").getNeatLabelDef(BORDER_ENUM::TOP).getPrecision(),
+        0);
+}
+
 TEST(LegacyStyleFile, RefusesToWriteWhatItCouldNotReadBack) {
     const TempFolder folder;
     const std::string path = folder.write("kept.bsd", "old contents");

@@ -356,7 +356,7 @@ long cornerLabels(Io style, ORVENGeogBorderCornerLabelDef& def) {
     def.setRoundRule(io.word("CornerRoundRule", kRoundRules, def.getRoundRule()));
     // The label keys wrote it.
     if (io.holds(false, true)) {
-        def.setPrecision(io.wholeNumber(Key("DecimalDigts").as(Role::Reports), def.getPrecision()));
+        def.setPrecision(io.wholeNumber(Key("DecimalDigts", Silent, Silent).as(Role::Reports), def.getPrecision()));
     }
     return io.status();
 }
