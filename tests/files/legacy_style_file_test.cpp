@@ -510,6 +510,112 @@ TEST(LegacyStyleFile, StartsEachStyleWithoutTheSpecialLatitudesAndTickingLinesOf
     }
 }
 
+/// A file of two styles of one kind, named "First" and "Second", with the sub-sections given for each.
+std::string twoStylesOfAKind(const char* type, const std::string& first, const std::string& second) {
+    const auto section = [&](const char* name) {
+        return "[Style]\nName=" + std::string(name) + "\nType=" + type + "\n";
+    };
+    return "#ORVENGeogBorderStyleFile2.3#\n" + section("First") + first + section("Second") + second;
+}
+
+std::vector<std::string> latitudesOf(const ORVENGeogBorderStyle& style) {
+    std::vector<std::string> texts;
+    for (const ORVENUString* text : style.getSpecialLatDef().getLatList()) texts.push_back(text->utf8());
+    return texts;
+}
+
+TEST(LegacyStyleFile, GivesAStyleOnlyTheSpecialLatitudesOfABlockWithOutputPenOrColourAndALatitude) {
+    const std::string tropic = "<Special>\nOutput=True\nPen=0.2mm\nLatitude=TropicCancer\n";
+    const std::vector<std::string> arcticCircle = {"66-33-19.6N"}, none;
+    const struct {
+        const char* block;
+        std::vector<std::string> latitudes;
+    } cases[] = {
+        {"Output=True\nColour=RGB,0, 80, 200\nPen=0.30000mm, dash, capButt\nLatitude=ArcticCircle\n", arcticCircle},
+        {"Output=True\nColour=0,0,255\nLatitude=ArcticCircle\n", arcticCircle},
+        {"Output=False\nPen=0.3mm\nLatitude=ArcticCircle\n", arcticCircle},
+        {"Output=True\nLatitude=ArcticCircle\n", none},
+        {"Output=True\nColour=0,0\nPen=\nLatitude=ArcticCircle\n", none},
+        {"Colour=0,0,255\nPen=0.3mm, dash, capButt\nLatitude=ArcticCircle\n", none},
+        {"Output=True\nColour=0,0,255\nPen=0.3mm\n", none},
+        {"Output=True\nPen=0.3mm\nLatitude=,\n", none},
+        {nullptr, none},
+    };
+    // A graticule, so that each style has an element to read.
+    const std::string graticule = "<Graticule>\nOutput=True\nPen=0.1mm\n";
+    for (const char* type : {"StandardChart", "SmallCraft/StripChart", "ArcticChart"}) {
+        for (const auto& [block, latitudes] : cases) {
+            SCOPED_TRACE(std::string(type) + ": " + (block ? block : "no block"));
+            const auto opened = openText(twoStylesOfAKind(
+                type, graticule + tropic, graticule + (block ? "<Special>\n" + std::string(block) : "")));
+            ASSERT_EQ(opened->styles.size(), 2u);
+            EXPECT_EQ(latitudesOf(*opened->file.getStyles().getStyle("First")),
+                      std::vector<std::string>{"23-27-00.0N"});
+            EXPECT_EQ(latitudesOf(*opened->file.getStyles().getStyle("Second")), latitudes);
+            const std::string saved = savedText(opened->file);
+            EXPECT_EQ(saved.find("<Special>") != saved.rfind("<Special>"), !latitudes.empty()) << "written back";
+        }
+    }
+}
+
+TEST(LegacyStyleFile, GivesAnArcticStyleTheTickingLinesOfABlockWithAnyOfItsKeys) {
+    const std::string lines =
+        "<TickingLines>\nOutput=True\nCentreLatitude=80-00-00.0N\nLatitude=75-00-00.0N\n"
+        "Longitude=010-00-00.0E\n";
+    const struct {
+        const char* block;
+        bool isOn;
+        const char* centre;  // of the latitude definition
+        int latitudes;
+    } cases[] = {
+        {"Output=True\n", true, "", 0},
+        {"CentreLatitude=82-00-00.0N\n", false, "82-00-00.0N", 0},
+        {"Latitude=70-00-00.0N,72-00-00.0N\n", false, "", 2},
+        {"Colour=0,0,0\n", false, "", 0},
+        {nullptr, false, "", 0},
+    };
+    for (const auto& [block, isOn, centre, latitudes] : cases) {
+        SCOPED_TRACE(block ? block : "no block");
+        const auto opened =
+            openText(twoStylesOfAKind("ArcticChart", lines, block ? "<TickingLines>\n" + std::string(block) : ""));
+        const auto& second = styleNamed<ORVENGeogArcticBorderStyle>(*opened, "Second");
+        const ORVENGeogBorderTickingLineDef& parallels = second.getTickingLineDef(BORDER_ENUM::LATITUDE);
+        EXPECT_EQ(parallels.isEnabled(), isOn);
+        EXPECT_EQ(parallels.getCentreLine().utf8(), centre);
+        EXPECT_EQ(parallels.getNumOfItems(), latitudes);
+        EXPECT_EQ(second.getTickingLineDef(BORDER_ENUM::LONGITUDE).getNumOfItems(), 0);
+    }
+}
+
+TEST(LegacyStyleFile, LeavesOutWithoutAWordAStyleWhoseCornerLabelsHaveNoWholeNumberOfDigits) {
+    // With a whole scope, so that a style read logs nothing for it.
+    const auto read = [](const char* block, const char* digits) {
+        return openText(twoStylesOfAKind("StandardChart", "",
+                                         "<" + std::string(block) +
+                                             ">\nOutput=True\nFont=\"Arial\", 2.5\nDecimalDigts=" + digits +
+                                             "\n<Scope>\nMinScale=1\nMaxScale=2\nLatLimit=80\n"));
+    };
+    const auto readable = read("CornerLabels", "4");
+    ASSERT_NE(readable->file.getStyles().getStyle("Second"), nullptr);
+    EXPECT_EQ(
+        styleNamed<ORVENGeogStandardBorderStyle>(*readable, "Second").getCornerLabelDef(BORDER_ENUM::NE).getPrecision(),
+        4);
+    for (const auto& [digits, isRead] : std::vector<std::pair<const char*, bool>>{
+             {"x", false}, {"", true}, {"2147483647", true}, {"2147483648", false}}) {
+        SCOPED_TRACE(digits);
+        const auto opened = read("CornerLabels", digits);
+        EXPECT_EQ(opened->log, readable->log) << "the same messages as for a number";
+        EXPECT_EQ(opened->file.getStyles().getStyle("Second") != nullptr, isRead);
+    }
+
+    // The neatline labels take the leading number, or none.
+    const auto labels = read("NeatlineLabels", "x");
+    EXPECT_EQ(labels->log, read("NeatlineLabels", "4")->log);
+    EXPECT_EQ(
+        styleNamed<ORVENGeogStandardBorderStyle>(*labels, "Second").getNeatLabelDef(BORDER_ENUM::TOP).getPrecision(),
+        0);
+}
+
 TEST(LegacyStyleFile, RefusesToWriteWhatItCouldNotReadBack) {
     const TempFolder folder;
     const std::string path = folder.write("kept.bsd", "old contents");

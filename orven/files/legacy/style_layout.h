@@ -55,8 +55,9 @@ inline constexpr double kWholeRounding = 0.5;
 enum class Handover {
     /// Sets it into the style unless its status is -1, which keeps the style's own.
     UnlessKept,
-    /// Sets it whatever its status.
-    Always,
+    /// As `UnlessKept`, where what a -1 keeps is none: each section starts the style without the element, so a -1
+    /// sets a new, empty definition, never what the section before read.
+    UnlessKeptAsNone,
     /// Nothing: the element is written, and never read.
     NotRead,
 };
@@ -355,7 +356,7 @@ long cornerLabels(Io style, ORVENGeogBorderCornerLabelDef& def) {
     def.setRoundRule(io.word("CornerRoundRule", kRoundRules, def.getRoundRule()));
     // The label keys wrote it.
     if (io.holds(false, true)) {
-        def.setPrecision(io.wholeNumber(Key("DecimalDigts").as(Role::Reports), def.getPrecision()));
+        def.setPrecision(io.wholeNumber(Key("DecimalDigts", Silent, Silent).as(Role::Reports), def.getPrecision()));
     }
     return io.status();
 }
@@ -459,12 +460,12 @@ void frameLessStart(Io& io, Style& style) {
     io.element(style.getNeatlineDef(), frameLessNeatline<Io>, [&](const auto& def) { style.setNeatlineDef(def); });
 }
 
-/// A style without special latitudes has none, whatever the style before it had.
+/// A style has the special latitudes of its own block or none, whatever the style before it had.
 template <class Io, class Style>
 void specialLatitudesOf(Io& io, Style& style) {
     io.element(
         style.getSpecialLatDef(), specialLatitudes<Io>, [&](const auto& def) { style.setSpecialLatDef(def); },
-        Handover::Always);
+        Handover::UnlessKeptAsNone);
 }
 
 /// `Style` is a const ORVENGeogStandardBorderStyle for the writer, which never sets.
@@ -474,9 +475,7 @@ long standardStyle(Io io, Style& style) {
     io.element(style.getPicFrameDef(), pictureFrame<Io>, [&](const auto& def) { style.setPicFrameDef(def); });
     io.element(style.getNeatlineDef(), neatline<Io>, [&](const auto& def) { style.setNeatlineDef(def); });
     io.element(style.getDicingDef(), dicing<Io>, [&](const auto& def) { style.setDicingDef(def); });
-    io.element(
-        style.getTickDefCol(), standardTicks<Io>, [&](const auto& ticks) { style.setTickDefCol(ticks); },
-        Handover::Always);
+    io.element(style.getTickDefCol(), standardTicks<Io>, [&](const auto& ticks) { style.setTickDefCol(ticks); });
     io.element(style.getGratDef(), graticule<Io>, [&](const auto& def) { style.setGratDef(def); });
     io.element(style.getNeatLabelDef(BOTTOM), standardNeatlineLabels<Io>, [&](const auto& def) {
         for (const auto edge : kAllEdges) style.setNeatLabelDef(edge, def);
@@ -485,9 +484,8 @@ long standardStyle(Io io, Style& style) {
         for (const auto corner : kAllCorners) style.setCornerLabelDef(corner, def);
     });
     specialLatitudesOf(io, style);
-    io.element(
-        style.getPaperSizeLabel(), paperSizeLabel<Io>, [&](const auto& label) { style.setPaperSizeLabel(label); },
-        Handover::Always);
+    io.element(style.getPaperSizeLabel(), paperSizeLabel<Io>,
+               [&](const auto& label) { style.setPaperSizeLabel(label); });
     return io.status();
 }
 
@@ -501,7 +499,7 @@ long arcticStyle(Io io, Style& style) {
     for (const auto type : {HALF_TICK, FULL_TICK, EXTENDED_TICK}) {
         io.element(
             style.getTickDefCol()[type], [type](Io block, auto& def) { return tick(block, type, def); },
-            [&](const auto& def) { style.setTickDef(type, def); }, Handover::Always);
+            [&](const auto& def) { style.setTickDef(type, def); });
     }
     io.element(style.getGratDef(), graticule<Io>, [&](const auto& def) { style.setGratDef(def); });
     io.element(style.getNeatLabelDef(), arcticNeatlineLabels<Io>, [&](const auto& def) { style.setNeatLabelDef(def); });
@@ -514,7 +512,7 @@ long arcticStyle(Io io, Style& style) {
         [&](const auto& read) {
             for (const auto type : kHemisphereTypes) style.setTickingLineDef(type, read[type]);
         },
-        Handover::Always);
+        Handover::UnlessKeptAsNone);
     io.element(
         style.getNeatlineMethod(), neatlineMethod<Io>, [](const auto&) {}, Handover::NotRead);
     return io.status();

@@ -62,7 +62,11 @@ public:
         if (handover == Handover::NotRead) return;
         Def def{};
         const long result = layout(*this, def);
-        if (handover == Handover::Always || result != status::kFailed) set(def);
+        if (result != status::kFailed) {
+            set(def);
+        } else if (handover == Handover::UnlessKeptAsNone) {
+            set(Def{});
+        }
         if (!elementFailure_ && result > 0) elementFailure_ = result;
         isAnyElementTaken_ = isAnyElementTaken_ || result == status::kOk;
         hasElements_ = true;
