@@ -138,8 +138,16 @@ ORVENScaleBar::Lines dicingSegments(const ORVENScaleBarRegular& bar, ORVENScaleB
 
     // Interval i runs from tick i - 1 to tick i. The major section has no tick at the zero: right of the zero its
     // first interval starts there, and left of it the last one ends there, at the minor section's first tick.
-    const bool isMajorLeft = isMajor && !bar.getMinorPosition() && !minorTicks.empty();
+    const bool isMinorLeft = bar.getMinorPosition();
+    const bool isMajorLeft = isMajor && !isMinorLeft && !minorTicks.empty();
     const size_t count = ticks.size();
+    // The major intervals take their parity from their index. The minor ones count on from the major interval beside
+    // the zero, so that every interval lies in the other half from the one beside it, across the zero too.
+    const size_t besideTheZero = isMinorLeft ? 0 : bar.getMajorGeom().size();
+    const auto parityOf = [&](size_t i) {
+        if (isMajor) return i;
+        return besideTheZero + (isMinorLeft ? count - i : i);
+    };
     const auto startOf = [&](size_t i) {
         if (i > 0) return footX(ticks[i - 1]);
         return isMajor && !minorTicks.empty() ? footX(minorTicks.back()) : footX(ticks[0]);
@@ -149,8 +157,7 @@ ORVENScaleBar::Lines dicingSegments(const ORVENScaleBarRegular& bar, ORVENScaleB
     ORVENScaleBar::Lines segments;
     const size_t first = isMajorLeft || !isMajor ? 1 : 0, last = isMajorLeft ? count : count - 1;
     for (size_t i = first; i <= last; ++i) {
-        const size_t parity = isMajor ? i : count - i;
-        const bool isFavoured = bar.getLeftOfOrigin() == (parity % 2 == 1);
+        const bool isFavoured = bar.getLeftOfOrigin() == (parityOf(i) % 2 == 1);
         double y = middle;
         if (pattern == ORVENScaleBarRegular::CHECKERED) {
             y = isFavoured == (half == FavouredHalf::Upper) ? upper : lower;

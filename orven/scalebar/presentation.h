@@ -30,7 +30,8 @@ ORVENUString sectionLabelText(const ORVENScaleBar& bar, const ORVENScaleBarSecti
 /// Which half of the band a checkered interval of the favoured parity takes: the drawing tool puts it in the upper
 /// half, the hand-outs in the lower.
 enum class FavouredHalf { Upper, Lower };
-/// The unturned dicing segments of a section; none without its dicing switch or a pattern.
+/// The unturned dicing segments of a section; none without its dicing switch or a pattern. Checkered, each interval
+/// lies in the other half from the one beside it, across the zero too, wherever the minor section lies.
 ORVENScaleBar::Lines dicingSegments(const ORVENScaleBarRegular& bar, ORVENScaleBarSection::SectionType type,
                                     FavouredHalf half);
 
