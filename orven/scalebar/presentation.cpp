@@ -7,9 +7,10 @@
 namespace orven::scalebar {
 namespace {
 
-/// A label's value is taken to this many significant digits before it is rounded: beyond them lie only what binary
-/// arithmetic leaves of a decimal spacing.
-constexpr int kSignificantDigits = 12;
+/// A label's value is taken to this many significant digits before it is rounded. A double holds them all, so the
+/// decimals of a long value stay, and beyond them lies only what binary arithmetic leaves of a decimal spacing, such as
+/// the double of 0.15 just below it; at 17 that would show.
+constexpr int kSignificantDigits = 15;
 
 /// What the label at `index` stands for: the first value of a section as it is, each later one without the addition.
 double trueValue(const ORVENArray<double>& values, size_t index) {

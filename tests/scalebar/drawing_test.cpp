@@ -1,3 +1,5 @@
+#include <random>
+
 #include "orven/scalebar/drawing_tools.h"
 #include "tests/scalebar/bars.h"
 #include "tests/support/files.h"
@@ -178,6 +180,28 @@ TEST_F(ScaleBarDrawing, WritesEachLabelsTrueValueRoundedHalfUpInDecimal) {
         {"km", ORVENScaleBarSection::MAJOR, 0.015, 0.0075, 3, 0, {{"0.008", "0.015"}, {"0.008", "0.015"}}},
         {"km", ORVENScaleBarSection::MAJOR, 0.0149, 0.00745, 3, 0, {{"0.007", "0.015"}, {"0.007", "0.015"}}},
         {"km", ORVENScaleBarSection::MAJOR, 1.999, 0.9995, 3, 3, {{"1.000", "1.999"}, {"1", "1.999"}}},
+        // Long values keep their decimals: a double holds fifteen digits.
+        {"m",
+         ORVENScaleBarSection::MAJOR,
+         200000000.125,
+         100000000.0625,
+         3,
+         3,
+         {{"100000000.063", "200000000.125"}, {"100000000.063", "200000000.125"}}},
+        {"m",
+         ORVENScaleBarSection::MAJOR,
+         325946139.035,
+         162973069.5175,
+         4,
+         4,
+         {{"162973069.5175", "325946139.0350"}, {"162973069.518", "325946139.035"}}},
+        {"m",
+         ORVENScaleBarSection::MAJOR,
+         204142729.2270482,
+         102071364.6135241,
+         6,
+         6,
+         {{"102071364.613524", "204142729.227048"}, {"102071364.614", "204142729.227"}}},
     };
     for (const bool withDecimalComma : {false, true}) {
         std::optional<DecimalCommaLocale> locale;
@@ -214,6 +238,83 @@ TEST_F(ScaleBarDrawing, WritesEachLabelsTrueValueRoundedHalfUpInDecimal) {
                                        << (withDecimalComma ? " with a decimal comma" : "");
         }
     }
+}
+
+/// A decimal number of at most fifteen digits, held exactly: `digits` / 10^`decimals`.
+struct Exact {
+    int64_t digits;
+    int decimals;
+};
+
+int64_t powerOfTen(int exponent) {
+    int64_t power = 1;
+    while (exponent-- > 0) power *= 10;
+    return power;
+}
+
+/// `value` rounded half up to `decimals` and written with them, less the trailing zeros beyond the first `kept`.
+std::string halfUp(Exact value, int decimals, int kept) {
+    int64_t shown = value.digits;
+    if (decimals >= value.decimals) {
+        shown *= powerOfTen(decimals - value.decimals);
+    } else {
+        const int64_t hidden = powerOfTen(value.decimals - decimals);
+        shown = shown / hidden + (shown % hidden * 2 >= hidden ? 1 : 0);
+    }
+    std::string fraction = decimals > 0 ? std::to_string(shown % powerOfTen(decimals)) : "";
+    fraction.insert(0, static_cast<size_t>(decimals) - fraction.size(), '0');
+    while (fraction.size() > static_cast<size_t>(kept) && fraction.ends_with('0')) fraction.pop_back();
+    const std::string whole = std::to_string(shown / powerOfTen(decimals));
+    return fraction.empty() ? whole : whole + "." + fraction;
+}
+
+TEST_F(ScaleBarDrawing, WritesRandomLabelsAsDecimalHalfUpOfTheirValue) {
+    // Spacings of up to fourteen digits, from a millionth to a thousand million, with 0 to 6 decimals, shown at 0 to
+    // 6; the first digit not shown is a 4 or a 5 half the time. Each bar has two major labels, its spacing and twice
+    // it, which carries the addition.
+    std::mt19937_64 random(31);
+    const auto below = [&](int64_t end) { return std::uniform_int_distribution<int64_t>(0, end - 1)(random); };
+    size_t compared = 0;
+    for (const bool withDecimalComma : {false, true}) {
+        std::optional<DecimalCommaLocale> locale;
+        if (withDecimalComma) locale.emplace();
+        settings.symbols = CGlobalLabelDef();
+        settings.minor = section(ORVENScaleBarSection::MINOR, 1, 1, 1);
+        for (int bar = 0; bar < 2500; ++bar) {
+            const auto decimals = static_cast<int>(below(7));
+            const auto digitCount = static_cast<int>(1 + below(std::min(14, decimals + 9)));
+            Exact spacing{powerOfTen(digitCount - 1) + below(9 * powerOfTen(digitCount - 1)), decimals};
+            const auto precision = static_cast<int>(below(7)), kept = static_cast<int>(below(precision + 1));
+            if (precision < decimals && below(2)) {
+                const int64_t firstHidden = powerOfTen(decimals - precision - 1);
+                spacing.digits += (4 + below(2) - spacing.digits / firstHidden % 10) * firstHidden;
+            }
+            const double value = static_cast<double>(spacing.digits) / static_cast<double>(powerOfTen(decimals));
+            settings.major = section(ORVENScaleBarSection::MAJOR, 2.5 * value, value, value);
+            settings.major.setPrecision(static_cast<short>(precision));
+            settings.major.setTrailingZeros(static_cast<short>(kept));
+            const auto made = settings.create(chart.map);
+            ASSERT_EQ(made->getMajorLabels().size(), 2U) << value;
+            const std::vector<std::string> written = drawn(*made).texts();
+            ORVENSList<ORVENType<ORVENName>> labels;
+            ASSERT_EQ(made->getLabelsMajor(labels), 0);
+            for (int64_t multiple = 1; multiple <= 2; ++multiple) {
+                const Exact label{spacing.digits * multiple, decimals};
+                std::string expected[] = {halfUp(label, precision, kept), halfUp(label, 3, 0)};
+                if (withDecimalComma) {
+                    for (std::string& text : expected) std::replace(text.begin(), text.end(), '.', ',');
+                }
+                const size_t index = static_cast<size_t>(multiple) - 1;
+                EXPECT_EQ(written.at(written.size() - 4 + index), expected[0])
+                    << spacing.digits << "e-" << decimals << " x" << multiple << " at " << precision;
+                EXPECT_EQ(std::next(labels.begin(), static_cast<long>(index))->get()->getText().getString().utf8(),
+                          expected[1])
+                    << spacing.digits << "e-" << decimals << " x" << multiple << " handed out";
+                ++compared;
+            }
+        }
+    }
+    EXPECT_EQ(compared, 10'000U);
 }
 
 TEST_F(ScaleBarDrawing, PutsTheMapScaleIntoItsCaption) {
