@@ -76,6 +76,14 @@ std::string decimalText(double value, size_t decimals, size_t kept) {
 
 }  // namespace
 
+size_t decimalsToRead(double value) {
+    if (!std::isfinite(value) || value == 0.0) return 0;
+    const DecimalDigits number = significantDigits(std::abs(value));
+    const size_t last = number.digits.find_last_not_of('0') + 1;
+    const auto whole = static_cast<size_t>(number.whole);
+    return last > whole ? last - whole : 0;
+}
+
 Point turned(const ORVENScaleBar& bar, Point point) {
     const Point& origin = bar.getOriginPos();
     rotatePointAboutCentre(point[0], point[1], origin[0], origin[1], bar.getAngle(), point[0], point[1]);

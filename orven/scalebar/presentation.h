@@ -21,6 +21,8 @@ ORVENUString captionText(const ORVENScaleBar& bar, const ORVENScaleBarLabel& cap
 struct Decimals {
     size_t shown = 0, kept = 0;
 };
+/// How many decimals `value` needs, without trailing zeros, at the significant digits to which labels read it.
+size_t decimalsToRead(double value);
 /// The text of the label at `index` of a section: the value that it stands for, without the addition that it carries,
 /// rounded half up in decimal to its decimals, with fraction characters when the section has them, the bar's decimal
 /// separator and, when the bar appends them, the unit's abbreviation.

@@ -1,10 +1,12 @@
 #include "orven/scalebar/definitions/legacy_record.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "orven/files/legacy/tokenizer.h"
 #include "orven/scalebar/definitions/legacy_layout.h"
 #include "orven/scalebar/definitions/legacy_text.h"
+#include "orven/scalebar/presentation.h"
 
 using namespace orven;
 using namespace orven::legacy_bar;
@@ -15,6 +17,8 @@ constexpr size_t kKeyNameLimit = 79;
 constexpr size_t kRestOfLine = 80;
 
 constexpr char kEndOfSubSection[] = "<ENDDEFINITION>";
+/// The most decimals that a section read from the file shows.
+constexpr size_t kMostDecimals = 4;
 
 std::string utf8Of(const std::string& text) { return text; }
 std::string utf8Of(const ORVENUString& text) { return text.utf8(); }
@@ -119,12 +123,13 @@ public:
             toUpperCase(key.data());
             if (key == kEndOfSubSection) {
                 in_.skip(1);
-                return;
+                break;
             }
             KeyReader inner(in_, std::move(key));
             subSection(inner, part);
             check(inner.status());
         }
+        finish(part);
     }
 
 private:
@@ -139,6 +144,20 @@ private:
     static void prepare(ORVENGeogBorderStyleScope& scope) {
         scope.setAllProj(true);
         scope.setLatLimit(kLargestLong);
+    }
+
+    static void finish(auto&) {}
+    /// The file has no place for the precision either: a section read from it gets the fewest decimals, up to
+    /// `kMostDecimals`, at which each of its label values reads exactly, and no trailing zeros.
+    static void finish(ORVENScaleBarSection& section) {
+        const double spacing = section.getLabelSpacing();
+        double rest = 0.0;
+        // Each value is a whole multiple of the spacing, so needs no more decimals than the spacing does; a section
+        // without a label beside its zero shows only whole values.
+        const bool isLabelled = ORVENScaleBar::computeQuotient(section.getLength(), spacing, rest) >= 1;
+        const size_t decimals = isLabelled ? std::min(scalebar::decimalsToRead(spacing), kMostDecimals) : 0;
+        section.setPrecision(static_cast<short>(decimals));
+        section.setTrailingZeros(0);
     }
 
     LegacyText& in_;
