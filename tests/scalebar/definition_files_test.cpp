@@ -323,6 +323,38 @@ TEST_F(ScaleBarFiles, LegacyWriterRefusesWhatItsReaderCouldNotReadAndLeavesTheOl
     EXPECT_EQ(refusal(edited([](auto& bad) { bad.type = "ROUND"; })), status::kNotRegularOrSliding);
     EXPECT_EQ(contentsOf(path), "old");
 
+    // A number that is not finite would be written empty, and the definition after it would be lost on reading.
+    const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+    const std::function<void(ScaleBarDefinition&)> nonFinite[] = {
+        [&](auto& bad) { bad.width = nan; },
+        [&](auto& bad) { bad.angle = -inf; },
+        [&](auto& bad) { bad.labelYOffset = inf; },
+        [&](auto& bad) { bad.maxLength = nan; },
+        [&](auto& bad) { bad.horLineWeight = nan; },
+        [&](auto& bad) { bad.dicingLineWeight = inf; },
+        [&](auto& bad) { bad.lengthShortTick = nan; },
+        [&](auto& bad) { bad.topCaption.setLabelYOffset(nan); },
+        [&](auto& bad) { bad.minor.setLabelSpacing(inf); },
+        [&](auto& bad) { bad.major.setLineThickness(nan); },
+        [&](auto& bad) { bad.scaleBarUnits.setXOffset(nan); },
+        [&](auto& bad) { bad.scope.setSmallestScale(inf); },
+        [&](auto& bad) { bad.colour = std::make_unique<ORVENCMYKColour>(0.1, nan, 0.3, 0.4); },
+        [&](auto& bad) { bad.dicingColour = std::make_unique<ORVENHLSColour>(inf, 50, 100); },
+        [&](auto& bad) {
+            ORVENFont2 font = bad.major.getFont();
+            font.setSize(nan);
+            bad.major.setFont(font);
+        },
+        [&](auto& bad) {
+            bad.type = "SLIDING";
+            bad.scalingLatitudeBottom = nan;
+        },
+    };
+    for (size_t i = 0; i < std::size(nonFinite); ++i) {
+        EXPECT_EQ(refusal(edited(nonFinite[i])), status::kBadNumber) << i;
+        EXPECT_EQ(contentsOf(path), "old") << i;
+    }
+
     ORVENScaleBarDefinitionFactory factory;
     factory.addScaleBarDefinition(record);
     expectFailedSavesLeaveTheFileWhole(

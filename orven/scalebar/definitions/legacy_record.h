@@ -63,8 +63,9 @@ private:
     /// Whether a definition lies ahead, behind the rest of the current line and any lines that hold no key; if so,
     /// passes over those lines up to the line end before it.
     static bool passToNextDefinition(orven::LegacyText& in);
-    /// Appends the definition; a text that the file can't hold gives `kValueDoesNotFit`, a type that is neither
-    /// regular nor sliding `kNotRegularOrSliding`.
+    /// Appends the definition; a text that the file can't hold gives `kValueDoesNotFit`, a number that is not finite
+    /// (a colour's component and a font's size too) `kBadNumber`, a type that is neither regular nor sliding
+    /// `kNotRegularOrSliding`.
     long writeDefinition(std::string& out) const;
 };
 
