@@ -262,6 +262,10 @@ TEST_F(ScaleBarFiles, LegacyReaderRecordsWhyItStopped) {
         {"\nKEY|Second\nWIDTH|", status::kDefinitionCutOff, 1},
         {"\nKEY|" + std::string(79, 'k') + "\n|", status::kDefinitionCutOff, 1},
         {"\nKEY|Second\n<MINORSCALEBARDEFSTART>|\nODD|1\n<ENDDEFINITION>|\n|", status::kDefinitionCutOff, 1},
+        // A sub-section that is never closed takes the keys after it for its own, up to the end of the file.
+        {"\nKEY|Second\n<MAJORSCALEBARDEFSTART>|\nLENGTH|3\nLABELSPACING|1\nWIDTH|1.6\nLABELYOFFSET|1.2\n"
+         "PATTERN|CHECKERED\n|\nKEY|Third\nTYPE|REGULAR\n|",
+         status::kDefinitionCutOff, 1},
         {"\nKEY|Second\nPATTERN|DOTTED\n|", status::kBadPattern, 0},
         {"\nKEY|Second\nAPPENDUNITS|YES\n|", status::kBadAppendUnits, 0},
         {"\nKEY|Second\nSCALEINCAPTION|LEFT\n|", status::kBadScaleInCaption, 0},
