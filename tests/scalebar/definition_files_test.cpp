@@ -374,7 +374,8 @@ TEST_F(ScaleBarFiles, LegacySectionsTakeTheDecimalsThatTheirLabelsNeed) {
     } cases[] = {{"1", "0.5", 1},      {"1", "0.25", 2},      {"1", "0.333333", 4},     {"10", "2", 0},
                  {"3", "0.1", 1},      {"0.25", "0.0625", 4}, {"0.0001", "0.00005", 4}, {"0.001", "0.0001", 4},
                  {"1000", "0.001", 3}, {"0.5", "0.75", 0},    {"0.75", "0.75", 2},      {"1", "0", 0},
-                 {"1", "-0.5", 0},     {"12.5", "2.5", 1},    {"1e+09", "0.001", 3}};
+                 {"1", "-0.5", 0},     {"12.5", "2.5", 1},    {"1e+09", "0.001", 3},    {"1e308", "1e-308", 4},
+                 {"1", "5e-324", 4},   {"1e308", "1e308", 0}};
     for (const auto& [length, spacing, precision] : cases) {
         const std::string contents = std::string(kSignature) +
                                      "\nKEY|Bar\nTYPE|REGULAR\n<MINORSCALEBARDEFSTART>|\nLENGTH|" + length +
