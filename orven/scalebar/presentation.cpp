@@ -7,9 +7,10 @@
 namespace orven::scalebar {
 namespace {
 
-/// A label's value is taken to this many significant digits before it is rounded: beyond them lie only what binary
-/// arithmetic leaves of a decimal spacing.
-constexpr int kSignificantDigits = 12;
+/// A label's value is taken to this many significant digits before it is rounded. A double holds them all, so the
+/// decimals of a long value stay, and beyond them lies only what binary arithmetic leaves of a decimal spacing, such as
+/// the double of 0.15 just below it; at 17 that would show.
+constexpr int kSignificantDigits = 15;
 
 /// What the label at `index` stands for: the first value of a section as it is, each later one without the addition.
 double trueValue(const ORVENArray<double>& values, size_t index) {
@@ -75,6 +76,14 @@ std::string decimalText(double value, size_t decimals, size_t kept) {
 
 }  // namespace
 
+size_t decimalsToRead(double value) {
+    if (!std::isfinite(value) || value == 0.0) return 0;
+    const DecimalDigits number = significantDigits(std::abs(value));
+    const size_t last = number.digits.find_last_not_of('0') + 1;
+    const auto whole = static_cast<size_t>(number.whole);
+    return last > whole ? last - whole : 0;
+}
+
 Point turned(const ORVENScaleBar& bar, Point point) {
     const Point& origin = bar.getOriginPos();
     rotatePointAboutCentre(point[0], point[1], origin[0], origin[1], bar.getAngle(), point[0], point[1]);
@@ -138,8 +147,16 @@ ORVENScaleBar::Lines dicingSegments(const ORVENScaleBarRegular& bar, ORVENScaleB
 
     // Interval i runs from tick i - 1 to tick i. The major section has no tick at the zero: right of the zero its
     // first interval starts there, and left of it the last one ends there, at the minor section's first tick.
-    const bool isMajorLeft = isMajor && !bar.getMinorPosition() && !minorTicks.empty();
+    const bool isMinorLeft = bar.getMinorPosition();
+    const bool isMajorLeft = isMajor && !isMinorLeft && !minorTicks.empty();
     const size_t count = ticks.size();
+    // The major intervals take their parity from their index. The minor ones count on from the major interval beside
+    // the zero, so that every interval lies in the other half from the one beside it, across the zero too.
+    const size_t besideTheZero = isMinorLeft ? 0 : bar.getMajorGeom().size();
+    const auto parityOf = [&](size_t i) {
+        if (isMajor) return i;
+        return besideTheZero + (isMinorLeft ? count - i : i);
+    };
     const auto startOf = [&](size_t i) {
         if (i > 0) return footX(ticks[i - 1]);
         return isMajor && !minorTicks.empty() ? footX(minorTicks.back()) : footX(ticks[0]);
@@ -149,8 +166,7 @@ ORVENScaleBar::Lines dicingSegments(const ORVENScaleBarRegular& bar, ORVENScaleB
     ORVENScaleBar::Lines segments;
     const size_t first = isMajorLeft || !isMajor ? 1 : 0, last = isMajorLeft ? count : count - 1;
     for (size_t i = first; i <= last; ++i) {
-        const size_t parity = isMajor ? i : count - i;
-        const bool isFavoured = bar.getLeftOfOrigin() == (parity % 2 == 1);
+        const bool isFavoured = bar.getLeftOfOrigin() == (parityOf(i) % 2 == 1);
         double y = middle;
         if (pattern == ORVENScaleBarRegular::CHECKERED) {
             y = isFavoured == (half == FavouredHalf::Upper) ? upper : lower;

@@ -21,6 +21,8 @@ ORVENUString captionText(const ORVENScaleBar& bar, const ORVENScaleBarLabel& cap
 struct Decimals {
     size_t shown = 0, kept = 0;
 };
+/// How many decimals `value` needs, without trailing zeros, at the significant digits to which labels read it.
+size_t decimalsToRead(double value);
 /// The text of the label at `index` of a section: the value that it stands for, without the addition that it carries,
 /// rounded half up in decimal to its decimals, with fraction characters when the section has them, the bar's decimal
 /// separator and, when the bar appends them, the unit's abbreviation.
@@ -30,7 +32,8 @@ ORVENUString sectionLabelText(const ORVENScaleBar& bar, const ORVENScaleBarSecti
 /// Which half of the band a checkered interval of the favoured parity takes: the drawing tool puts it in the upper
 /// half, the hand-outs in the lower.
 enum class FavouredHalf { Upper, Lower };
-/// The unturned dicing segments of a section; none without its dicing switch or a pattern.
+/// The unturned dicing segments of a section; none without its dicing switch or a pattern. Checkered, each interval
+/// lies in the other half from the one beside it, across the zero too, wherever the minor section lies.
 ORVENScaleBar::Lines dicingSegments(const ORVENScaleBarRegular& bar, ORVENScaleBarSection::SectionType type,
                                     FavouredHalf half);
 

@@ -1,6 +1,8 @@
 #include "orven/scalebar/definitions/xml_factory.h"
+#include "orven/scalebar/drawing_tools.h"
 #include "tests/scalebar/bars.h"
 #include "tests/support/files.h"
+#include "tests/support/recording_canvas.h"
 
 using namespace orven;
 using namespace orven::test;
@@ -260,6 +262,10 @@ TEST_F(ScaleBarFiles, LegacyReaderRecordsWhyItStopped) {
         {"\nKEY|Second\nWIDTH|", status::kDefinitionCutOff, 1},
         {"\nKEY|" + std::string(79, 'k') + "\n|", status::kDefinitionCutOff, 1},
         {"\nKEY|Second\n<MINORSCALEBARDEFSTART>|\nODD|1\n<ENDDEFINITION>|\n|", status::kDefinitionCutOff, 1},
+        // A sub-section that is never closed takes the keys after it for its own, up to the end of the file.
+        {"\nKEY|Second\n<MAJORSCALEBARDEFSTART>|\nLENGTH|3\nLABELSPACING|1\nWIDTH|1.6\nLABELYOFFSET|1.2\n"
+         "PATTERN|CHECKERED\n|\nKEY|Third\nTYPE|REGULAR\n|",
+         status::kDefinitionCutOff, 1},
         {"\nKEY|Second\nPATTERN|DOTTED\n|", status::kBadPattern, 0},
         {"\nKEY|Second\nAPPENDUNITS|YES\n|", status::kBadAppendUnits, 0},
         {"\nKEY|Second\nSCALEINCAPTION|LEFT\n|", status::kBadScaleInCaption, 0},
@@ -321,10 +327,92 @@ TEST_F(ScaleBarFiles, LegacyWriterRefusesWhatItsReaderCouldNotReadAndLeavesTheOl
     EXPECT_EQ(refusal(edited([](auto& bad) { bad.type = "ROUND"; })), status::kNotRegularOrSliding);
     EXPECT_EQ(contentsOf(path), "old");
 
+    // A number that is not finite would be written empty, and the definition after it would be lost on reading.
+    const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+    const std::function<void(ScaleBarDefinition&)> nonFinite[] = {
+        [&](auto& bad) { bad.width = nan; },
+        [&](auto& bad) { bad.angle = -inf; },
+        [&](auto& bad) { bad.labelYOffset = inf; },
+        [&](auto& bad) { bad.maxLength = nan; },
+        [&](auto& bad) { bad.horLineWeight = nan; },
+        [&](auto& bad) { bad.dicingLineWeight = inf; },
+        [&](auto& bad) { bad.lengthShortTick = nan; },
+        [&](auto& bad) { bad.topCaption.setLabelYOffset(nan); },
+        [&](auto& bad) { bad.minor.setLabelSpacing(inf); },
+        [&](auto& bad) { bad.major.setLineThickness(nan); },
+        [&](auto& bad) { bad.scaleBarUnits.setXOffset(nan); },
+        [&](auto& bad) { bad.scope.setSmallestScale(inf); },
+        [&](auto& bad) { bad.colour = std::make_unique<ORVENCMYKColour>(0.1, nan, 0.3, 0.4); },
+        [&](auto& bad) { bad.dicingColour = std::make_unique<ORVENHLSColour>(inf, 50, 100); },
+        [&](auto& bad) {
+            ORVENFont2 font = bad.major.getFont();
+            font.setSize(nan);
+            bad.major.setFont(font);
+        },
+        [&](auto& bad) {
+            bad.type = "SLIDING";
+            bad.scalingLatitudeBottom = nan;
+        },
+    };
+    for (size_t i = 0; i < std::size(nonFinite); ++i) {
+        EXPECT_EQ(refusal(edited(nonFinite[i])), status::kBadNumber) << i;
+        EXPECT_EQ(contentsOf(path), "old") << i;
+    }
+
     ORVENScaleBarDefinitionFactory factory;
     factory.addScaleBarDefinition(record);
     expectFailedSavesLeaveTheFileWhole(
         "bars.ssd", [&](const std::string& target) { return factory.writeScaleBarDefinitionFile(target.c_str()); });
+}
+
+TEST_F(ScaleBarFiles, LegacySectionsTakeTheDecimalsThatTheirLabelsNeed) {
+    // The file keeps no precision. Thirds, as the writer writes them, need more than four decimals; a spacing longer
+    // than its section gives no label but the zero.
+    const struct {
+        const char *length, *spacing;
+        short precision;
+    } cases[] = {{"1", "0.5", 1},      {"1", "0.25", 2},      {"1", "0.333333", 4},     {"10", "2", 0},
+                 {"3", "0.1", 1},      {"0.25", "0.0625", 4}, {"0.0001", "0.00005", 4}, {"0.001", "0.0001", 4},
+                 {"1000", "0.001", 3}, {"0.5", "0.75", 0},    {"0.75", "0.75", 2},      {"1", "0", 0},
+                 {"1", "-0.5", 0},     {"12.5", "2.5", 1},    {"1e+09", "0.001", 3},    {"1e308", "1e-308", 4},
+                 {"1", "5e-324", 4},   {"1e308", "1e308", 0}};
+    for (const auto& [length, spacing, precision] : cases) {
+        const std::string contents = std::string(kSignature) +
+                                     "\nKEY|Bar\nTYPE|REGULAR\n<MINORSCALEBARDEFSTART>|\nLENGTH|" + length +
+                                     "\nLABELSPACING|" + spacing + "\n<ENDDEFINITION>|\n|";
+        long status = 0;
+        const auto legacy = readLegacy(contents).getScaleBarDefinition("Bar", status);
+        const auto xml = readXml(contents).getScaleBarDefinition("Bar", status);
+        ASSERT_TRUE(legacy && xml) << spacing;
+        for (const ORVENScaleBarSection* read : {&legacy->minor, &xml->minor}) {
+            EXPECT_EQ(read->getPrecision(), precision) << spacing << " in " << length;
+            EXPECT_EQ(read->getTrailingZeros(), 0) << spacing;
+        }
+        EXPECT_EQ(legacy->major.getPrecision(), 0) << "a section that the definition doesn't give";
+    }
+
+    // The documents' minimal bar: three nautical miles, and one more in tenths labelled every half.
+    const std::string minimal =
+        std::string(kSignature) +
+        "\nKEY|Nautical\nTYPE|REGULAR\n<MAJORSCALEBARDEFSTART>|\nLENGTH|3\nLABELSPACING|1\n"
+        "TICKSPACING|1\n<ENDDEFINITION>|\n<MINORSCALEBARDEFSTART>|\nLENGTH|1\nLABELSPACING|0.5\n"
+        "TICKSPACING|0.1\n<ENDDEFINITION>|\n<SCALEBARUNITSDEFSTART>|\nSCALEBARUNITS|0\n"
+        "<ENDDEFINITION>|\n|";
+    Chart chart{mercator(), 50'000, box(-0.1, -0.1, 0.1, 0.1)};
+    ORVENSpoTType<ORVENScaleBar> fromLegacy, fromXml;
+    ASSERT_EQ(readLegacy(minimal).getScaleBarDefinition("Nautical", chart.map, {0, 0}, 0.0, fromLegacy), 0);
+    ASSERT_EQ(readXml(minimal).getScaleBarDefinition("Nautical", chart.map, {0, 0}, 0.0, fromXml), 0);
+    for (const auto* bar : {fromLegacy.get(), fromXml.get()}) {
+        RecordingCanvas canvas;
+        bool isDrawn = false;
+        ASSERT_EQ(ORVENScaleBarRegularDrawingTool(ORVENCompoundDrawingTool(canvas, 50'000))
+                      .display(*bar, false, isDrawn, nullptr),
+                  0);
+        const std::vector<std::string> texts = canvas.texts();
+        // The major labels from the zero rightward, then the minor ones from the zero leftward.
+        EXPECT_EQ(std::vector(texts.end() - 6, texts.end()),
+                  (std::vector<std::string>{"1", "2", "3", "0", "0.5", "1"}));
+    }
 }
 
 TEST_F(ScaleBarFiles, XmlFileKeepsBothKindsThroughASave) {

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "orven/scalebar/drawing_tools.h"
 #include "tests/scalebar/bars.h"
 #include "tests/support/files.h"
@@ -178,6 +180,28 @@ TEST_F(ScaleBarDrawing, WritesEachLabelsTrueValueRoundedHalfUpInDecimal) {
         {"km", ORVENScaleBarSection::MAJOR, 0.015, 0.0075, 3, 0, {{"0.008", "0.015"}, {"0.008", "0.015"}}},
         {"km", ORVENScaleBarSection::MAJOR, 0.0149, 0.00745, 3, 0, {{"0.007", "0.015"}, {"0.007", "0.015"}}},
         {"km", ORVENScaleBarSection::MAJOR, 1.999, 0.9995, 3, 3, {{"1.000", "1.999"}, {"1", "1.999"}}},
+        // Long values keep their decimals: a double holds fifteen digits.
+        {"m",
+         ORVENScaleBarSection::MAJOR,
+         200000000.125,
+         100000000.0625,
+         3,
+         3,
+         {{"100000000.063", "200000000.125"}, {"100000000.063", "200000000.125"}}},
+        {"m",
+         ORVENScaleBarSection::MAJOR,
+         325946139.035,
+         162973069.5175,
+         4,
+         4,
+         {{"162973069.5175", "325946139.0350"}, {"162973069.518", "325946139.035"}}},
+        {"m",
+         ORVENScaleBarSection::MAJOR,
+         204142729.2270482,
+         102071364.6135241,
+         6,
+         6,
+         {{"102071364.613524", "204142729.227048"}, {"102071364.614", "204142729.227"}}},
     };
     for (const bool withDecimalComma : {false, true}) {
         std::optional<DecimalCommaLocale> locale;
@@ -216,6 +240,83 @@ TEST_F(ScaleBarDrawing, WritesEachLabelsTrueValueRoundedHalfUpInDecimal) {
     }
 }
 
+/// A decimal number of at most fifteen digits, held exactly: `digits` / 10^`decimals`.
+struct Exact {
+    int64_t digits;
+    int decimals;
+};
+
+int64_t powerOfTen(int exponent) {
+    int64_t power = 1;
+    while (exponent-- > 0) power *= 10;
+    return power;
+}
+
+/// `value` rounded half up to `decimals` and written with them, less the trailing zeros beyond the first `kept`.
+std::string halfUp(Exact value, int decimals, int kept) {
+    int64_t shown = value.digits;
+    if (decimals >= value.decimals) {
+        shown *= powerOfTen(decimals - value.decimals);
+    } else {
+        const int64_t hidden = powerOfTen(value.decimals - decimals);
+        shown = shown / hidden + (shown % hidden * 2 >= hidden ? 1 : 0);
+    }
+    std::string fraction = decimals > 0 ? std::to_string(shown % powerOfTen(decimals)) : "";
+    fraction.insert(0, static_cast<size_t>(decimals) - fraction.size(), '0');
+    while (fraction.size() > static_cast<size_t>(kept) && fraction.ends_with('0')) fraction.pop_back();
+    const std::string whole = std::to_string(shown / powerOfTen(decimals));
+    return fraction.empty() ? whole : whole + "." + fraction;
+}
+
+TEST_F(ScaleBarDrawing, WritesRandomLabelsAsDecimalHalfUpOfTheirValue) {
+    // Spacings of up to fourteen digits, from a millionth to a thousand million, with 0 to 6 decimals, shown at 0 to
+    // 6; the first digit not shown is a 4 or a 5 half the time. Each bar has two major labels, its spacing and twice
+    // it, which carries the addition.
+    std::mt19937_64 random(31);
+    const auto below = [&](int64_t end) { return std::uniform_int_distribution<int64_t>(0, end - 1)(random); };
+    size_t compared = 0;
+    for (const bool withDecimalComma : {false, true}) {
+        std::optional<DecimalCommaLocale> locale;
+        if (withDecimalComma) locale.emplace();
+        settings.symbols = CGlobalLabelDef();
+        settings.minor = section(ORVENScaleBarSection::MINOR, 1, 1, 1);
+        for (int bar = 0; bar < 2500; ++bar) {
+            const auto decimals = static_cast<int>(below(7));
+            const auto digitCount = static_cast<int>(1 + below(std::min(14, decimals + 9)));
+            Exact spacing{powerOfTen(digitCount - 1) + below(9 * powerOfTen(digitCount - 1)), decimals};
+            const auto precision = static_cast<int>(below(7)), kept = static_cast<int>(below(precision + 1));
+            if (precision < decimals && below(2)) {
+                const int64_t firstHidden = powerOfTen(decimals - precision - 1);
+                spacing.digits += (4 + below(2) - spacing.digits / firstHidden % 10) * firstHidden;
+            }
+            const double value = static_cast<double>(spacing.digits) / static_cast<double>(powerOfTen(decimals));
+            settings.major = section(ORVENScaleBarSection::MAJOR, 2.5 * value, value, value);
+            settings.major.setPrecision(static_cast<short>(precision));
+            settings.major.setTrailingZeros(static_cast<short>(kept));
+            const auto made = settings.create(chart.map);
+            ASSERT_EQ(made->getMajorLabels().size(), 2U) << value;
+            const std::vector<std::string> written = drawn(*made).texts();
+            ORVENSList<ORVENType<ORVENName>> labels;
+            ASSERT_EQ(made->getLabelsMajor(labels), 0);
+            for (int64_t multiple = 1; multiple <= 2; ++multiple) {
+                const Exact label{spacing.digits * multiple, decimals};
+                std::string expected[] = {halfUp(label, precision, kept), halfUp(label, 3, 0)};
+                if (withDecimalComma) {
+                    for (std::string& text : expected) std::replace(text.begin(), text.end(), '.', ',');
+                }
+                const size_t index = static_cast<size_t>(multiple) - 1;
+                EXPECT_EQ(written.at(written.size() - 4 + index), expected[0])
+                    << spacing.digits << "e-" << decimals << " x" << multiple << " at " << precision;
+                EXPECT_EQ(std::next(labels.begin(), static_cast<long>(index))->get()->getText().getString().utf8(),
+                          expected[1])
+                    << spacing.digits << "e-" << decimals << " x" << multiple << " handed out";
+                ++compared;
+            }
+        }
+    }
+    EXPECT_EQ(compared, 10'000U);
+}
+
 TEST_F(ScaleBarDrawing, PutsTheMapScaleIntoItsCaption) {
     settings.top.setLabel("Scale");
     settings.scaleInCaption = ORVENScaleBar::TOP;
@@ -247,10 +348,10 @@ TEST_F(ScaleBarDrawing, StopsAtACaptionWithABadJustification) {
     EXPECT_TRUE(captions.empty());
 }
 
-/// The x of both ends and the y of each dicing segment, drawn after the bar's 18 lines.
-std::vector<std::array<double, 3>> dicingOf(const RecordingCanvas& canvas) {
+/// The x of both ends and the y of each dicing segment that the canvas holds, drawn after the bar's lines and ticks.
+std::vector<std::array<double, 3>> dicingOf(const ORVENScaleBarRegular& bar, const RecordingCanvas& canvas) {
     std::vector<std::array<double, 3>> segments;
-    for (size_t i = 18; i < canvas.lines.size(); ++i) {
+    for (size_t i = 2 + bar.getMajorGeom().size() + bar.getMinorGeom().size(); i < canvas.lines.size(); ++i) {
         const Polyline& line = canvas.lines[i].points;
         segments.push_back({line[0][0], line[1][0], line[0][1]});
     }
@@ -262,20 +363,20 @@ TEST_F(ScaleBarDrawing, DicesEveryOtherIntervalFromItsPhase) {
     const auto bar = settings.create(chart.map);
     using Segments = std::vector<std::array<double, 3>>;
     // Major intervals 0, 2 and 4, from the zero at -2000; minor ones whose count from the end is even.
-    EXPECT_EQ(dicingOf(drawn(*bar)), (Segments{{-2000, -1000, 0},
-                                               {0, 1000, 0},
-                                               {2000, 3000, 0},
-                                               {-3000, -2900, 0},
-                                               {-2800, -2700, 0},
-                                               {-2600, -2500, 0},
-                                               {-2400, -2300, 0},
-                                               {-2200, -2100, 0}}));
+    EXPECT_EQ(dicingOf(*bar, drawn(*bar)), (Segments{{-2000, -1000, 0},
+                                                     {0, 1000, 0},
+                                                     {2000, 3000, 0},
+                                                     {-3000, -2900, 0},
+                                                     {-2800, -2700, 0},
+                                                     {-2600, -2500, 0},
+                                                     {-2400, -2300, 0},
+                                                     {-2200, -2100, 0}}));
     bar->setLeftOfOrigin(true);
-    EXPECT_EQ(dicingOf(drawn(*bar)).size(), 2U + 5U);
+    EXPECT_EQ(dicingOf(*bar, drawn(*bar)).size(), 2U + 5U);
 
     bar->setPattern(ORVENScaleBarRegular::CHECKERED);
     const double upper = chart.mm() / 2;
-    const Segments checkered = dicingOf(drawn(*bar));
+    const Segments checkered = dicingOf(*bar, drawn(*bar));
     ASSERT_EQ(checkered.size(), 5U + 10U);
     EXPECT_EQ(checkered[0][2], -upper) << "major interval 0, of even parity, in the lower half";
     EXPECT_EQ(checkered[1][2], upper);
@@ -291,45 +392,88 @@ TEST_F(ScaleBarDrawing, DicesEveryOtherIntervalFromItsPhase) {
     minor.enableDicing(false);
     bar->setMajor(major);
     bar->setMinor(minor);
-    EXPECT_TRUE(dicingOf(drawn(*bar)).empty());
+    EXPECT_TRUE(dicingOf(*bar, drawn(*bar)).empty());
     bar->setMajor(settings.major);
     bar->setPattern(ORVENScaleBarRegular::NONE);
-    EXPECT_TRUE(dicingOf(drawn(*bar)).empty());
+    EXPECT_TRUE(dicingOf(*bar, drawn(*bar)).empty());
 }
 
-TEST_F(ScaleBarDrawing, FillsAChequeredBarFromEndToEndWhereverTheMajorSectionLies) {
+TEST_F(ScaleBarDrawing, FillsAChequeredBarFromEndToEndInAlternateHalvesAcrossTheZeroToo) {
+    // n major intervals and m minor ticks, so m - 1 minor intervals, on a bar of 6000 from -3000 to 3000; n + m odd
+    // and even, with the minor section on either side.
+    const struct {
+        double majorLength, majorSpacing, minorLength, minorSpacing;
+        size_t n, m;
+    } cases[] = {
+        {5000, 1000, 1000, 100, 5, 11}, {4000, 1000, 2000, 200, 4, 11}, {3000, 1000, 3000, 300, 3, 11},
+        {4000, 1000, 2000, 500, 4, 5},  {3000, 1000, 3000, 750, 3, 5},  {2000, 1000, 4000, 1000, 2, 5},
+        {1000, 1000, 5000, 2500, 1, 3},
+    };
     settings.pattern = ORVENScaleBarRegular::CHECKERED;
     const double upper = chart.mm() / 2;
-    for (const bool minorPosition : {true, false}) {
-        settings.minorPosition = minorPosition;
-        const auto bar = settings.create(chart.map);
-        ORVENScaleBarRegular::LineGeometries handedOut;
-        ORVENPen pen;
-        ASSERT_EQ(bar->getMajorDicingGeom(handedOut, pen), 0);
-        ASSERT_EQ(bar->getMinorDicingGeom(handedOut, pen), 0);
-        std::vector<std::array<double, 3>> drawnSegments = dicingOf(drawn(*bar)), handedOutSegments;
-        for (const auto& line : handedOut) {
-            const Polyline points = line->getPoints();
-            handedOutSegments.push_back({points[0][0], points[1][0], points[0][1]});
-        }
-        // Five major intervals of 1000 and ten minor ones of 100 fill the bar from -3000 to 3000, each beside the
-        // next in the other half; the hand-outs have the other phase.
-        for (auto* segments : {&drawnSegments, &handedOutSegments}) {
-            ASSERT_EQ(segments->size(), 15U) << minorPosition;
-            std::sort(segments->begin(), segments->end());
-            EXPECT_EQ(segments->front()[0], -3000) << minorPosition;
-            EXPECT_EQ(segments->back()[1], 3000) << minorPosition;
-            for (size_t i = 1; i < segments->size(); ++i) {
-                EXPECT_NEAR((*segments)[i][0], (*segments)[i - 1][1], 1e-9) << minorPosition << " " << i;
-                EXPECT_EQ((*segments)[i][2], -(*segments)[i - 1][2]) << minorPosition << " " << i;
+    for (const auto& [majorLength, majorSpacing, minorLength, minorSpacing, n, m] : cases) {
+        for (const bool minorPosition : {true, false}) {
+            for (const bool leftOfOrigin : {false, true}) {
+                const std::string what = std::to_string(n) + " and " + std::to_string(m) +
+                                         (minorPosition ? ", minor left" : ", minor right") +
+                                         (leftOfOrigin ? ", left of origin" : "");
+                settings.major = section(ORVENScaleBarSection::MAJOR, majorLength, majorSpacing, majorLength);
+                settings.minor = section(ORVENScaleBarSection::MINOR, minorLength, minorSpacing, minorLength);
+                settings.minorPosition = minorPosition;
+                settings.leftOfOrigin = leftOfOrigin;
+                const auto bar = settings.create(chart.map);
+                ASSERT_EQ(bar->getMajorGeom().size(), n) << what;
+                ASSERT_EQ(bar->getMinorGeom().size(), m) << what;
+                ORVENScaleBarRegular::LineGeometries handedOut;
+                ORVENPen pen;
+                ASSERT_EQ(bar->getMajorDicingGeom(handedOut, pen), 0);
+                ASSERT_EQ(bar->getMinorDicingGeom(handedOut, pen), 0);
+                std::vector<std::array<double, 3>> drawnSegments = dicingOf(*bar, drawn(*bar)), handedOutSegments;
+                for (const auto& line : handedOut) {
+                    const Polyline points = line->getPoints();
+                    handedOutSegments.push_back({points[0][0], points[1][0], points[0][1]});
+                }
+                ASSERT_EQ(drawnSegments.size(), n + m - 1) << what;
+                // The major section keeps its phase: beside the zero its interval is the first, of parity 0, or, on
+                // the left, the n-th, of parity n; the drawing puts the favoured parity in the upper half.
+                const auto& besideTheZero = minorPosition ? drawnSegments[0] : drawnSegments[n - 1];
+                const bool isFavoured = leftOfOrigin == (minorPosition ? false : n % 2 == 1);
+                EXPECT_EQ(besideTheZero[2], isFavoured ? upper : -upper) << what;
+                for (size_t i = 0; i < drawnSegments.size(); ++i)
+                    EXPECT_EQ(handedOutSegments.at(i)[2], -drawnSegments[i][2]) << what << ": the hand-outs' halves";
+                for (auto* segments : {&drawnSegments, &handedOutSegments}) {
+                    std::sort(segments->begin(), segments->end());
+                    EXPECT_EQ(segments->front()[0], -3000) << what;
+                    EXPECT_EQ(segments->back()[1], 3000) << what;
+                    for (size_t i = 1; i < segments->size(); ++i) {
+                        EXPECT_NEAR((*segments)[i][0], (*segments)[i - 1][1], 1e-9) << what << " " << i;
+                        EXPECT_EQ((*segments)[i][2], -(*segments)[i - 1][2]) << what << " at " << (*segments)[i][0];
+                    }
+                }
             }
         }
-        for (size_t i = 0; i < 15; ++i) EXPECT_EQ(handedOutSegments[i][2], -drawnSegments[i][2]) << i;
-        // Beside the zero the major interval is the first, of parity 0 and drawn in the upper half, or, on the left,
-        // the fifth, of parity 5 and drawn in the lower half.
-        const auto& besideTheZero = minorPosition ? drawnSegments[10] : drawnSegments[4];
-        EXPECT_EQ(besideTheZero[0], minorPosition ? -2000 : 1000);
-        EXPECT_EQ(besideTheZero[2], minorPosition ? upper : -upper);
+    }
+}
+
+TEST_F(ScaleBarDrawing, FillsEveryOtherIntervalOfASimpleBarAcrossTheZeroToo) {
+    // Four major intervals and eleven minor ticks, with the minor section right of the zero: the Metres sample.
+    settings.pattern = ORVENScaleBarRegular::SIMPLE;
+    settings.major = section(ORVENScaleBarSection::MAJOR, 4000, 1000, 1000);
+    settings.minor = section(ORVENScaleBarSection::MINOR, 2000, 200, 1000);
+    settings.minorPosition = false;
+    for (const bool leftOfOrigin : {false, true}) {
+        settings.leftOfOrigin = leftOfOrigin;
+        const auto bar = settings.create(chart.map);
+        std::vector<std::array<double, 3>> segments = dicingOf(*bar, drawn(*bar));
+        std::sort(segments.begin(), segments.end());
+        // Of the 14 intervals every other one is filled, the major ones of even parity unless left of the origin:
+        // from -3000, then, the first of 1000 is left empty and the one from -2000 filled.
+        ASSERT_EQ(segments.size(), 7U) << leftOfOrigin;
+        EXPECT_EQ(segments.front()[0], leftOfOrigin ? -3000 : -2000) << leftOfOrigin;
+        for (size_t i = 1; i < segments.size(); ++i) {
+            const double gap = segments[i][0] - segments[i - 1][1];
+            EXPECT_NEAR(gap, segments[i][0] <= 1000 ? 1000 : 200, 1e-9) << leftOfOrigin << " at " << segments[i][0];
+        }
     }
 }
 

@@ -161,6 +161,12 @@ TEST(TrueLength, IsTheGroundLengthOffMercatorAndRefusesThePoleOnIt) {
         EXPECT_FALSE(settings.create(chart.map, status)) << pole;
         EXPECT_EQ(status, status::kBadScalingLatitude) << pole;
     }
+    for (const double nearThePole : {89.9, -89.9}) {
+        settings.scalingLatitude = nearThePole;
+        long status = -1;
+        EXPECT_TRUE(settings.create(chart.map, status)) << nearThePole;
+        EXPECT_EQ(status, 0) << nearThePole;
+    }
     settings.scalingLatitude = 43;
     const auto bar = settings.create(chart.map);
     const double length = bar->getLength();

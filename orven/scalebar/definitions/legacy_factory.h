@@ -44,8 +44,8 @@ public:
                                const ORVENColour& dicingColour, const orven::Point& origin,
                                ORVENSpoTType<ORVENScaleBar>& bar);
 
-    /// Writes every definition, or gives the status of the first that the file can't hold and leaves the old file
-    /// whole.
+    /// Writes every definition, or gives the status of the first that the file can't hold, such as one with a number
+    /// that is not finite, and leaves the old file whole.
     long writeScaleBarDefinitionFile(const char* path) const;
 
 private:

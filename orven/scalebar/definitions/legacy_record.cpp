@@ -1,10 +1,13 @@
 #include "orven/scalebar/definitions/legacy_record.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "orven/files/legacy/tokenizer.h"
 #include "orven/scalebar/definitions/legacy_layout.h"
 #include "orven/scalebar/definitions/legacy_text.h"
+#include "orven/scalebar/presentation.h"
 
 using namespace orven;
 using namespace orven::legacy_bar;
@@ -15,6 +18,8 @@ constexpr size_t kKeyNameLimit = 79;
 constexpr size_t kRestOfLine = 80;
 
 constexpr char kEndOfSubSection[] = "<ENDDEFINITION>";
+/// The most decimals that a section read from the file shows.
+constexpr size_t kMostDecimals = 4;
 
 std::string utf8Of(const std::string& text) { return text; }
 std::string utf8Of(const ORVENUString& text) { return text.utf8(); }
@@ -119,12 +124,13 @@ public:
             toUpperCase(key.data());
             if (key == kEndOfSubSection) {
                 in_.skip(1);
-                return;
+                break;
             }
             KeyReader inner(in_, std::move(key));
             subSection(inner, part);
             check(inner.status());
         }
+        finish(part);
     }
 
 private:
@@ -141,19 +147,44 @@ private:
         scope.setLatLimit(kLargestLong);
     }
 
+    static void finish(auto&) {}
+    /// The file has no place for the precision either: a section read from it gets the fewest decimals, up to
+    /// `kMostDecimals`, at which each of its label values reads exactly, and no trailing zeros.
+    static void finish(ORVENScaleBarSection& section) {
+        const double spacing = section.getLabelSpacing();
+        double rest = 0.0;
+        // Each value is a whole multiple of the spacing, so needs no more decimals than the spacing does; a section
+        // without a label beside its zero shows only whole values.
+        const bool isLabelled = ORVENScaleBar::computeQuotient(section.getLength(), spacing, rest) >= 1;
+        const size_t decimals = isLabelled ? std::min(scalebar::decimalsToRead(spacing), kMostDecimals) : 0;
+        section.setPrecision(static_cast<short>(decimals));
+        section.setTrailingZeros(0);
+    }
+
     LegacyText& in_;
     const std::string key_;
     bool isKnown_ = false;
     long status_ = status::kOk;
 };
 
-/// The `Io` of legacy_layout.h that writes: the lines of a definition, each behind a line end. It notes whether every
-/// text fits its place.
+/// Whether the components of a CMYK or HLS colour are finite numbers; those of an RGB colour always are.
+bool hasFiniteComponents(const ORVENColour& colour) {
+    std::array<double, 4> components{};
+    if (const auto* cmyk = dynamic_cast<const ORVENCMYKColour*>(&colour)) {
+        cmyk->getCMYK(components[0], components[1], components[2], components[3]);
+    } else if (const auto* hls = dynamic_cast<const ORVENHLSColour*>(&colour)) {
+        hls->getHLS(components[0], components[1], components[2]);
+    }
+    return std::ranges::all_of(components, [](double component) { return std::isfinite(component); });
+}
+
+/// The `Io` of legacy_layout.h that writes: the lines of a definition, each behind a line end. It notes the first
+/// value that would not read back: a text that doesn't fit its place, or a number that is not finite.
 class LineWriter {
 public:
     explicit LineWriter(std::string& out) : out_(out) {}
 
-    bool fits() const { return fits_; }
+    long status() const { return status_; }
     void check(long) {}
     bool when(bool isWritten) const { return isWritten; }
 
@@ -171,7 +202,7 @@ public:
     }
     std::optional<double> number(const char* name, double value) {
         ORVENUString text;
-        text.formatDouble(value);
+        refuse(text.formatDouble(value));
         put(name, text.utf8());
         return std::nullopt;
     }
@@ -180,12 +211,14 @@ public:
         return std::nullopt;
     }
     std::optional<ORVENType<ORVENColour>> colour(const char* name, const ORVENColour& value) {
+        if (!hasFiniteComponents(value)) refuse(status::kBadNumber);
         put(name, colourText(value));
         return std::nullopt;
     }
     std::optional<ORVENFont2> font(const char* name, const ORVENFont2& value) {
         std::string text;
-        if (legacy::fontText(value, text)) fits_ = false;
+        const long result = legacy::fontText(value, text);
+        refuse(result == status::kBadNumber ? result : result ? status::kValueDoesNotFit : status::kOk);
         putText(name, text, kTextLimit);
         return std::nullopt;
     }
@@ -209,12 +242,15 @@ public:
 
 private:
     void putText(const char* name, const std::string& value, size_t limit) {
-        if (value.size() > limit || value.find_first_of("\r\n") != std::string::npos) fits_ = false;
+        if (value.size() > limit || value.find_first_of("\r\n") != std::string::npos) refuse(status::kValueDoesNotFit);
         put(name, value);
+    }
+    void refuse(long result) {
+        if (!status_) status_ = result;
     }
 
     std::string& out_;
-    bool fits_ = true;
+    long status_ = status::kOk;
 };
 
 }  // namespace
@@ -275,5 +311,5 @@ long ScaleBarDefinition::writeDefinition(std::string& out) const {
     ScaleBarDefinition copy = *this;
     if (const long result = definition(lines, copy)) return result;
     lines.put("", "");
-    return lines.fits() ? status::kOk : status::kValueDoesNotFit;
+    return lines.status();
 }

@@ -56,14 +56,16 @@ private:
     friend class ORVENScaleBarDefinitionFactory;
 
     /// Reads the next definition. Captions, sections, units, scope and latitude labels that it doesn't give keep the
-    /// values of the one before. A bad word gives its status; a definition that ends early gives
-    /// `kDefinitionCutOff`.
+    /// values of the one before. The file keeps no precision: a section that it gives gets the fewest decimals, at
+    /// most four, at which each of its label values reads exactly, and no trailing zeros. A bad word gives its status;
+    /// a definition that ends early gives `kDefinitionCutOff`.
     long readDefinition(orven::LegacyText& in);
     /// Whether a definition lies ahead, behind the rest of the current line and any lines that hold no key; if so,
     /// passes over those lines up to the line end before it.
     static bool passToNextDefinition(orven::LegacyText& in);
-    /// Appends the definition; a text that the file can't hold gives `kValueDoesNotFit`, a type that is neither
-    /// regular nor sliding `kNotRegularOrSliding`.
+    /// Appends the definition; a text that the file can't hold gives `kValueDoesNotFit`, a number that is not finite
+    /// (a colour's component and a font's size too) `kBadNumber`, a type that is neither regular nor sliding
+    /// `kNotRegularOrSliding`.
     long writeDefinition(std::string& out) const;
 };
 
