@@ -387,24 +387,9 @@ long ORVENGeogBorderStyleFile::encodePen(const ORVENPen& pen, std::string& text)
     return status::kOk;
 }
 
-namespace {
-
-/// Whether the components of a CMYK or HLS colour are finite numbers; those of other colours always are.
-bool hasFiniteComponents(const ORVENColour& colour) {
-    double first = 0.0, second = 0.0, third = 0.0, fourth = 0.0;
-    if (const auto* cmyk = dynamic_cast<const ORVENCMYKColour*>(&colour)) {
-        cmyk->getCMYK(first, second, third, fourth);
-    } else if (const auto* hls = dynamic_cast<const ORVENHLSColour*>(&colour)) {
-        hls->getHLS(first, second, third);
-    }
-    return std::isfinite(first) && std::isfinite(second) && std::isfinite(third) && std::isfinite(fourth);
-}
-
-}  // namespace
-
 long ORVENGeogBorderStyleFile::encodeColour(const ORVENColour& colour, std::string& text) {
     // A component that is no number would be written empty, or as 0.
-    if (!hasFiniteComponents(colour)) return status::kBadNumber;
+    if (!legacy::hasFiniteComponents(colour)) return status::kBadNumber;
     text = legacy::colourText(colour, ", ");
     return status::kOk;
 }

@@ -114,6 +114,16 @@ std::string colourText(const ORVENColour& colour, std::string_view hlsSeparator)
     return "RGB," + std::to_string(r) + ", " + std::to_string(g) + ", " + std::to_string(b);
 }
 
+bool hasFiniteComponents(const ORVENColour& colour) {
+    double first = 0.0, second = 0.0, third = 0.0, fourth = 0.0;
+    if (const auto* cmyk = dynamic_cast<const ORVENCMYKColour*>(&colour)) {
+        cmyk->getCMYK(first, second, third, fourth);
+    } else if (const auto* hls = dynamic_cast<const ORVENHLSColour*>(&colour)) {
+        hls->getHLS(first, second, third);
+    }
+    return std::isfinite(first) && std::isfinite(second) && std::isfinite(third) && std::isfinite(fourth);
+}
+
 long fontText(const ORVENFont2& font, std::string& text) {
     text.clear();
     const std::string family = font.getDescription().getFamilyName().utf8();

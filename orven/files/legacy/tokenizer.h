@@ -37,6 +37,9 @@ FontFields splitFont(char* value);
 /// "RGB,r, g, b", "CMYK,c,m,y,k" with six decimals, or "HLS," and the three values rounded to whole numbers with
 /// `hlsSeparator` between them, as each file has it. A colour of another kind is written as black.
 std::string colourText(const ORVENColour& colour, std::string_view hlsSeparator);
+/// Whether the components of a CMYK or HLS colour are finite numbers, as a file must hold them; those of an RGB colour
+/// always are.
+bool hasFiniteComponents(const ORVENColour& colour);
 
 /// The family in double quotes, ", ", the size in millimetres with ten decimals, "," and the style in double quotes.
 /// A name with a double quote, a comma or a line end in it, which would cut the value, gives 110764, and a size that

@@ -167,17 +167,6 @@ private:
     long status_ = status::kOk;
 };
 
-/// Whether the components of a CMYK or HLS colour are finite numbers; those of an RGB colour always are.
-bool hasFiniteComponents(const ORVENColour& colour) {
-    std::array<double, 4> components{};
-    if (const auto* cmyk = dynamic_cast<const ORVENCMYKColour*>(&colour)) {
-        cmyk->getCMYK(components[0], components[1], components[2], components[3]);
-    } else if (const auto* hls = dynamic_cast<const ORVENHLSColour*>(&colour)) {
-        hls->getHLS(components[0], components[1], components[2]);
-    }
-    return std::ranges::all_of(components, [](double component) { return std::isfinite(component); });
-}
-
 /// The `Io` of legacy_layout.h that writes: the lines of a definition, each behind a line end. It notes the first
 /// value that would not read back: a text that doesn't fit its place, or a number that is not finite.
 class LineWriter {
@@ -211,7 +200,7 @@ public:
         return std::nullopt;
     }
     std::optional<ORVENType<ORVENColour>> colour(const char* name, const ORVENColour& value) {
-        if (!hasFiniteComponents(value)) refuse(status::kBadNumber);
+        if (!legacy::hasFiniteComponents(value)) refuse(status::kBadNumber);
         put(name, colourText(value));
         return std::nullopt;
     }
