@@ -14,8 +14,11 @@ using ORVENCompGeom::ORVENPolygonClipper;
 namespace {
 
 /// Two sides of the band that a piece enters and leaves by face opposite ways when the ring runs along them within
-/// this angle of opposite directions; sides next to each other at a corner of a chart lie further from it.
+/// this angle of opposite directions.
 const double kOpposite = std::cos(toRadians(45.0));
+
+/// A side of the band runs beside a piece when it turns from the piece's direction by no more than this.
+const double kBeside = std::sin(toRadians(20.0));
 
 /// The unit direction of the side of `ring` that a piece running along `along` crosses at its end `end`: of the
 /// segments that pass within `tolerance` of that end, the one that it runs across most squarely. None where no segment
@@ -33,6 +36,25 @@ std::optional<Vector> crossedSide(const Polyline& ring, Vector end, Vector along
         }
     }
     return crossed;
+}
+
+/// Whether a side of `ring` runs beside the piece from `front` to `back`: nearly parallel to it, within `width` of its
+/// middle, and with neither of the piece's ends on it. Only a piece that runs along a side of the band has one; the
+/// sides that a chord across a corner passes are those that it starts and ends on.
+bool hasSideBeside(const Polyline& ring, Vector front, Vector back, double width, double tolerance) {
+    const double pieceLength = (back - front).length();
+    if (pieceLength == 0) return false;
+    const Vector along = (back - front) / pieceLength, middle = (front + back) / 2;
+    for (size_t i = 1; i < ring.size(); ++i) {
+        const Vector from(ring[i - 1]), to(ring[i]);
+        const double length = (to - from).length();
+        if (length < tolerance || std::abs(along.cross((to - from) / length)) > kBeside) continue;
+        const Polyline side{ring[i - 1], ring[i]};
+        const auto isOnSide = [&](Vector point) { return nearestOnLine(side, point).distance < tolerance; };
+        if (nearestOnLine(side, middle).distance <= width + tolerance && !isOnSide(front) && !isOnSide(back))
+            return true;
+    }
+    return false;
 }
 
 /// The datum text of the data set's projection, which a grid needs in order to be ticked.
@@ -132,12 +154,13 @@ long ORVENGeographicGrid::appendTicks(Axis axis, const Attributes& attributes, c
             if (piece.size() < 2) continue;
             // A piece crosses the band from one edge to the other, but a line that runs along a side of the band or
             // within it comes in one piece from where it crosses the band to where it crosses it again: both its ends
-            // lie on the same edge, on the sides before and after the one that it runs along, which face opposite
-            // ways. A line that cuts across a corner of the band has its ends on one edge too, but on two sides next
-            // to each other, and is ticked once like any other piece.
+            // lie on the same edge, on the sides before and after the one that it runs beside, which face opposite
+            // ways. A line that cuts across a corner of the band has its ends on one edge too, and at a sharp corner
+            // on sides that face nearly opposite ways, but no side runs beside it: it is ticked once like any other
+            // piece.
             const Vector front(piece.front()), back(piece.back());
             const double pieceLength = (back - front).length();
-            const auto runsAlong = [&](const Polyline& edge) {
+            const auto endsFacingAway = [&](const Polyline& edge) {
                 const auto isOn = [&](Vector end) { return nearestOnLine(edge, end).distance < tolerance; };
                 if (pieceLength == 0 || !isOn(front) || !isOn(back)) return false;
                 const Vector along = (back - front) / pieceLength;
@@ -145,7 +168,11 @@ long ORVENGeographicGrid::appendTicks(Axis axis, const Attributes& attributes, c
                 const auto left = crossedSide(edge, back, along, tolerance);
                 return entered && left && entered->dot(*left) < -kOpposite;
             };
-            const bool crossesTwice = runsAlong(rings.outer) || runsAlong(rings.inner);
+            const auto sideBeside = [&](const Polyline& edge) {
+                return hasSideBeside(edge, front, back, rings.width, tolerance);
+            };
+            const bool crossesTwice = (endsFacingAway(rings.outer) || endsFacingAway(rings.inner)) &&
+                                      (sideBeside(rings.outer) || sideBeside(rings.inner));
             for (const bool fromTheEnd : {false, true}) {
                 if (fromTheEnd && !crossesTwice) break;
                 if (fromTheEnd) std::reverse(piece.begin(), piece.end());

@@ -22,6 +22,10 @@ std::pair<size_t, size_t> withinText(long start, long length, size_t characters)
     return {first, std::min(static_cast<size_t>(std::max(length, 0L)), characters - first)};
 }
 
+/// Cuts `run` back to its positions above `top`. Only the overlap goes: a position that it did not hold before stays
+/// without a run.
+void keepAbove(LabelAtt& run, long top) { run.setLen(std::min(run.getLen(), run.getStart() - top)); }
+
 }  // namespace
 
 LabelAtt::LabelAtt() : font_(ORVENLogicalFont("Arial", "Regular"), kTenPoints) {}
@@ -79,7 +83,7 @@ void GridLabelDispAtt::insertLabelAtt(RunList& list, ORVENType<LabelAtt> run) {
             below->setStart(bottom - 1);
             below->setLen(bottom - foundBottom);
         }
-        found.setLen(foundTop - top);
+        keepAbove(found, top);
         if (found.getLen() == 0) place = list.erase(place);
         place = list.insert(place, std::move(run));
         if (below) list.insert(place, std::move(below));
@@ -95,7 +99,7 @@ void GridLabelDispAtt::insertLabelAtt(RunList& list, ORVENType<LabelAtt> run) {
         place = list.erase(place);
     }
     while (place != list.end() && (*place)->getStart() <= top) place = list.erase(place);
-    if (place != list.end()) (*place)->setLen(std::min((*place)->getLen(), (*place)->getStart() - top));
+    if (place != list.end()) keepAbove(**place, top);
     list.insert(place, std::move(run));
 }
 

@@ -93,7 +93,7 @@ long ORVENSubGrad::addLabelGeom(const SubGradTickDef& tickDef, LABEL_SECTION sec
     if (const long result = Span::of(type, geographicPoints, span)) return result;
     PlacedLabels placed;
     long failure = status::kOk;
-    const long walked = Span::forEachPosition(first, last, signedStep, [&](long position) {
+    const long walked = span.forEachPosition(first, last, signedStep, [&](long position) {
         ORVENUString part;
         ORVENArray<double> ends;
         if (failure || !getLabelData(tickDef, labelDef, section, position, span.fixed, part, ends)) return;

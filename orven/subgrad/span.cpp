@@ -17,6 +17,7 @@ long ORVENSubGrad::Span::of(HEMISPHERE_TYPE type, const Polyline& geographicPoin
     span.from = coordinateOf(type, first);
     // The baseline runs through 180 degrees just where its densified parallel does.
     span.to = type == LONGITUDE ? unwrappedLongitude(first.x, last.x, ORVENBorderCorners::crossingDateLine()) : last.y;
+    span.crossesDateLine = type == LONGITUDE && span.to != last.x;
     return status::kOk;
 }
 
@@ -35,7 +36,25 @@ void ORVENSubGrad::Span::ends(long step, long& first, long& last) const {
     if (step < 1) return;
     // The first position of a walk toward either end is the multiple nearest the other end on its inner side.
     first = Walk::multiples(from, to, step).first();
-    last = Walk::multiples(to, from, step).first();
+    if (!crossesDateLine) {
+        last = Walk::multiples(to, from, step).first();
+        return;
+    }
+    const double end = to > from ? to - degreesOf(2 * kHalfTurn) : to + degreesOf(2 * kHalfTurn);
+    const double beyond = to > from ? degreesOf(step) : -degreesOf(step);
+    last = Walk::multiples(end, end + beyond, step).first();
+}
+
+Walk ORVENSubGrad::Span::walkFrom(long first, long last, long step) const {
+    if (!crossesDateLine) return Walk::stepping(first, last, step);
+    const bool isEastward = to > from;
+    const long turn = 2 * kHalfTurn, stride = std::min(std::abs(std::max(step, -kLargestLong)), kLargestLong);
+    // A last position on its own side of 180 degrees lies a turn on for a walk through it.
+    if (std::abs(last) <= kHalfTurn && (isEastward ? last < first : last > first)) last += isEastward ? turn : -turn;
+    const long end =
+        truncateToLong(isEastward ? std::floor(positionOf(to + kTolerance)) : std::ceil(positionOf(to - kTolerance)));
+    last = isEastward ? std::min(last, end) : std::max(last, end);
+    return Walk::stepping(first, last, isEastward ? stride : -stride);
 }
 
 bool ORVENSubGrad::Span::holds(long position) const {

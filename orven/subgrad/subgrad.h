@@ -160,15 +160,19 @@ public:
     // The walk along the baseline. `geographicPoints` are the densified baseline as (longitude, latitude).
 
     /// The first and last positions of a walk of `step` from the first end of the baseline to the last, and the step
-    /// signed the way from one to the other. With a cover they are the multiples of the step nearest the two ends on
-    /// the baseline's side of each, the last beyond 180 degrees over the date line; without one they stay as they
-    /// are given. With a cover, a baseline without points fails.
+    /// signed the way from the first to the last. With a cover they are the multiples of the step nearest the two ends
+    /// on the baseline's side of each; without one they stay as they are given. Over the date line both are longitudes
+    /// of their own sides of 180 degrees, the last the multiple nearest the last end beyond it, and the step is signed
+    /// from the one number to the other, against the way the walk goes: `addTickGeom` and `addLabelGeom` take them so.
+    /// With a cover, a baseline without points fails.
     long getFirstAndLastTicks(BORDER_ENUM::HEMISPHERE_TYPE type, const orven::Polyline& geographicPoints, long step,
                               long& first, long& last, long& signedStep) const;
     /// Appends a tick of that type at each position from `first` by `signedStep` as far as `last` that the type draws
-    /// (`getTickData`), on the baseline or off it. Over the date line the positions go on beyond 180 degrees. `step` is
-    /// not used. A tick that can't be made ends the walk with its status, and the ticks before it stay; a refused walk
-    /// gives `status::kTooManyPositions` and appends nothing.
+    /// (`getTickData`), on the baseline or off it. Over the date line, where the baseline runs through 180 degrees, the
+    /// walk runs from `first` through it the way the baseline does, whatever the sign of `signedStep`, as far as `last`
+    /// or the baseline's end, whichever comes first; its positions there lie beyond 180 degrees, a step apart. `step`
+    /// is not used. A tick that can't be made ends the walk with its status, and the ticks before it stay; a refused
+    /// walk gives `status::kTooManyPositions` and appends nothing.
     long addTickGeom(BORDER_ENUM::TICK_TYPE tickType, BORDER_ENUM::HEMISPHERE_TYPE type,
                      const orven::Polyline& geographicPoints, long step, long first, long last, long signedStep,
                      LineList& list) const;
@@ -177,8 +181,8 @@ public:
     long createLabels(const SubGradTickDef& tickDef, const orven::Polyline& geographicPoints, NameList& degreeList,
                       NameList& minuteList, NameList& secondList) const;
     /// Appends the labels of one section at the positions from `first` by `signedStep` as far as `last` that it labels
-    /// (`getLabelData`), on the baseline or off it. A label that can't be placed, or a refused walk, ends it and
-    /// appends nothing.
+    /// (`getLabelData`), on the baseline or off it, and over the date line as `addTickGeom` walks them. A label that
+    /// can't be placed, or a refused walk, ends it and appends nothing.
     long addLabelGeom(const SubGradTickDef& tickDef, BORDER_ENUM::LABEL_SECTION section,
                       BORDER_ENUM::HEMISPHERE_TYPE type, const SubGradLabelDef& labelDef,
                       const orven::Polyline& geographicPoints, long first, long last, long signedStep,

@@ -90,7 +90,7 @@ long ORVENSubGrad::addTickGeom(TICK_TYPE tickType, HEMISPHERE_TYPE type, const P
     Span span;
     if (const long result = Span::of(type, geographicPoints, span)) return result;
     long failure = status::kOk;
-    const long walked = Span::forEachPosition(first, last, signedStep, [&](long position) {
+    const long walked = span.forEachPosition(first, last, signedStep, [&](long position) {
         ORVENArray<double> ends;
         if (failure || !getTickData(type, tickType, position, span.fixed, ends)) return;
         auto line = std::make_unique<ORVENLineGeometry>(getSpatialDataSet()->getCoordSystem(),

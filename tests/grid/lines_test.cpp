@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "orven/grid/grid.h"
 #include "tests/grid/sheet.h"
 
@@ -238,8 +240,10 @@ TEST(GridTicks, GiveALineThatCutsACornerOfTheBandOneTickFromWhereItEntersIt) {
 TEST(GridTicks, TellALineAlongASideFromOneAcrossACornerHoweverNearlyItFollowsTheSide) {
     // A square of 1000 turned 3 degrees clockwise, its lower left corner at (-5, 0), with its band from 0 to 200 units
     // inside it. The line at x = 0 enters the band through the bottom side and leaves it through the left one some
-    // 95 units higher, never reaching the band's inner edge: it cuts the corner, and gets one tick. The line at
-    // x = 100 runs within the band from the bottom side to the top one, and gets a tick at each.
+    // 95 units higher, never reaching the band's inner edge: it cuts the corner, and gets one tick. The lines at
+    // x = 100 and x = 200 run within the band from the bottom side to the top one, and get a tick at each; the one at
+    // 200 passes the inner corner of the band on its outer side, and lies further from the left side than the band is
+    // wide near the bottom.
     const double a = toRadians(3.0), c = std::cos(a), s = std::sin(a);
     const Vector corner{-5, 0}, right{c, -s}, up{s, c};
     const auto at = [&](double x, double y) { return (corner + right * x + up * y).toPoint(); };
@@ -262,10 +266,105 @@ TEST(GridTicks, TellALineAlongASideFromOneAcrossACornerHoweverNearlyItFollowsThe
     const auto cutting = onTheLine(0);
     ASSERT_EQ(cutting.size(), 1u);
     EXPECT_TRUE(isNear(cutting.front(), {{0, bottomAt(0)}, {0, bottomAt(0) + 200}}, 1e-6));
-    const auto along = onTheLine(100);
-    ASSERT_EQ(along.size(), 2u);
-    EXPECT_TRUE(isNear(along[0], {{100, bottomAt(100)}, {100, bottomAt(100) + 200}}, 1e-6));
-    EXPECT_TRUE(isNear(along[1], {{100, topAt(100)}, {100, topAt(100) - 200}}, 1e-6));
+    for (const double x : {100.0, 200.0}) {
+        const auto along = onTheLine(x);
+        ASSERT_EQ(along.size(), 2u) << x;
+        EXPECT_TRUE(isNear(along[0], {{x, bottomAt(x)}, {x, bottomAt(x) + 200}}, 1e-6)) << x;
+        EXPECT_TRUE(isNear(along[1], {{x, topAt(x)}, {x, topAt(x) - 200}}, 1e-6)) << x;
+    }
+}
+
+/// Where the line of constant X, or of constant Y, at `value` runs inside the convex, clockwise `ring` moved in by
+/// `inset` on every side: from and to along y, or along x. None where it misses it.
+std::optional<std::pair<double, double>> spanWithin(const Polyline& ring, double inset, bool isUpright, double value) {
+    double from = -HUGE_VAL, to = HUGE_VAL;
+    for (size_t i = 1; i < ring.size(); ++i) {
+        const Vector corner(ring[i - 1]), side = Vector(ring[i]) - corner;
+        // Clockwise, the inside is on the right of each side: there inward . (p - corner) >= inset, with p on the line
+        // at t along it, which is slope t + rest >= 0.
+        const Vector inward = Vector(side.y, -side.x) / side.length();
+        const double slope = isUpright ? inward.y : inward.x;
+        const double rest = (isUpright ? inward.x : inward.y) * value - inward.dot(corner) - inset;
+        if (slope > 0) from = std::max(from, -rest / slope);
+        if (slope < 0) to = std::min(to, -rest / slope);
+        if (slope == 0 && rest < 0) return std::nullopt;
+    }
+    if (from >= to) return std::nullopt;
+    return std::pair(from, to);
+}
+
+/// A wedge whose apex at (1250, 10000) has that angle, its far side upright at x = 21250.
+Polyline wedge(double apexDegrees) {
+    const double spread = 20'000 * std::tan(toRadians(apexDegrees / 2));
+    return {{1250, 10'000}, {21'250, 10'000 + spread}, {21'250, 10'000 - spread}, {1250, 10'000}};
+}
+
+/// A square with sides of 10,000, its lower left corner at (1250, 2500), turned clockwise about it.
+Polyline turnedSquare(double degrees) {
+    const double a = toRadians(degrees);
+    const Vector corner{1250, 2500}, right{std::cos(a), -std::sin(a)}, up{std::sin(a), std::cos(a)};
+    const auto at = [&](double x, double y) { return (corner + right * x + up * y).toPoint(); };
+    return {at(0, 0), at(0, 10'000), at(10'000, 10'000), at(10'000, 0), at(0, 0)};
+}
+
+struct ConvexNeatline {
+    const char* name;
+    Polyline ring;
+};
+
+class ConvexNeatlines : public testing::TestWithParam<ConvexNeatline> {};
+
+TEST_P(ConvexNeatlines, GiveALineThatCutsACornerOfTheBandOneTickHoweverSharpTheCorner) {
+    // Ticked inside from 1 mm to 4 mm, 50 to 200 units. No side runs beside a grid line, so a line gets a tick, up or
+    // to the right, where it enters the band's outer edge, and another where it leaves its inner edge when it reaches
+    // it; a line that cuts a corner of the band without reaching its inner edge gets one.
+    const Polyline& ring = GetParam().ring;
+    GridSheet sheet(ring, 500);
+    sheet.style.setTickOffset(1);
+    sheet.style.setTickLen(3);
+    sheet.style.setTickInside(true);
+    const auto ticks = sheet.ticks();
+
+    std::vector<Polyline> expected;
+    const Extent extent = Extent::of(ring);
+    for (const bool isUpright : {true, false}) {
+        const double low = isUpright ? extent.min.x : extent.min.y, high = isUpright ? extent.max.x : extent.max.y;
+        for (double value = std::ceil(low / 500) * 500; value <= high; value += 500) {
+            const auto tickFrom = [&](double at) {
+                expected.push_back(isUpright ? Polyline{{value, at}, {value, at + 150}}
+                                             : Polyline{{at, value}, {at + 150, value}});
+            };
+            if (const auto outer = spanWithin(ring, 50, isUpright, value)) tickFrom(outer->first);
+            if (const auto inner = spanWithin(ring, 200, isUpright, value)) tickFrom(inner->second);
+        }
+    }
+    ASSERT_EQ(ticks.size(), expected.size());
+    for (size_t i = 0; i < ticks.size(); ++i) EXPECT_TRUE(isNear(ticks[i], expected[i], 1e-6)) << i;
+}
+
+// The sides of a wedge meet its far side at (180 - apex) / 2 degrees: 22.5 for the widest.
+INSTANTIATE_TEST_SUITE_P(Table, ConvexNeatlines,
+                         testing::Values(ConvexNeatline{"WedgeOf30Degrees", wedge(30)},
+                                         ConvexNeatline{"WedgeOf40Degrees", wedge(40)},
+                                         ConvexNeatline{"WedgeOf44Degrees", wedge(44)},
+                                         ConvexNeatline{"WedgeOf46Degrees", wedge(46)},
+                                         ConvexNeatline{"WedgeOf135Degrees", wedge(135)},
+                                         ConvexNeatline{"SquareTurned20Degrees", turnedSquare(20)},
+                                         ConvexNeatline{"SquareTurned45Degrees", turnedSquare(45)},
+                                         ConvexNeatline{"SquareTurned80Degrees", turnedSquare(80)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GridTicks, GiveTheLineNearTheApexOfASharpWedgeOneTickRunningOutOfTheBand) {
+    // The band is 30 units across at x = 1500: the tick starts where the line enters it and keeps its length.
+    GridSheet sheet(wedge(30), 500);
+    sheet.style.setTickOffset(1);
+    sheet.style.setTickLen(3);
+    sheet.style.setTickInside(true);
+    const auto ticks = sheet.ticks();
+    const auto onTheLine = std::count_if(ticks.begin(), ticks.end(),
+                                         [](const Polyline& tick) { return tick[0][0] == 1500 && tick[1][0] == 1500; });
+    EXPECT_EQ(onTheLine, 1);
+    EXPECT_TRUE(isNear(ticks.front(), {{1500, 9984.777}, {1500, 10'134.777}}, 1e-3));
 }
 
 TEST(GridFeature, HandsOutLinesOnlyWithoutCrossTicksAndMarksOnlyWithThem) {

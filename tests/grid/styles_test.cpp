@@ -49,8 +49,14 @@ INSTANTIATE_TEST_SUITE_P(
                     // The first run above the new one only loses what the new one covers: positions that no run
                     // held before stay without one.
                     Insertion{{{5, 2}, {18, 3}}, {12, 9}, {{12, 9}, {18, 3}}},
-                    Insertion{{{5, 2}, {18, 8}}, {12, 9}, {{12, 9}, {18, 6}}}, Insertion{{{8, 9}}, {0, 0}, {{8, 9}}},
-                    Insertion{{{8, 9}}, {12, 2}, {{8, 9}, {12, 2}}}, Insertion{{}, {12, 2}, {{12, 2}}},
+                    Insertion{{{5, 2}, {18, 8}}, {12, 9}, {{12, 9}, {18, 6}}},
+                    // So does the run that a new one ends inside of, or below: one position apart, touching, and
+                    // overlapping by one.
+                    Insertion{{{5, 2}, {18, 3}}, {14, 2}, {{5, 2}, {14, 2}, {18, 3}}},
+                    Insertion{{{5, 2}, {18, 3}}, {15, 2}, {{5, 2}, {15, 2}, {18, 3}}},
+                    Insertion{{{5, 2}, {18, 3}}, {16, 2}, {{5, 2}, {16, 2}, {18, 2}}},
+                    Insertion{{{8, 9}}, {0, 0}, {{8, 9}}}, Insertion{{{8, 9}}, {12, 2}, {{8, 9}, {12, 2}}},
+                    Insertion{{}, {12, 2}, {{12, 2}}},
                     // Runs from a file that reach outside the positions keep those that exist.
                     Insertion{{{18, 19}}, {40, 100}, {{18, 19}}}, Insertion{{{18, 19}}, {-1, 5}, {{18, 19}}},
                     Insertion{{{18, 19}}, {3, 4000000000}, {{3, 4}, {18, 15}}},

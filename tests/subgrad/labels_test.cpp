@@ -50,6 +50,18 @@ TEST_F(GraduationLabels, LabelEachPositionOnceWithItsMostSignificantSection) {
     EXPECT_TRUE(made->getFullSecondLabels().empty());
 }
 
+TEST_F(GraduationLabels, OfEachSectionStandAtTheMultiplesOfItsOwnInterval) {
+    // Minutes every minute and seconds every 25 seconds, from 50°00' to 50°10': a walk by 25 seconds alone would meet
+    // whole minutes only at 5' and 10'. 50°00' is a whole degree, which no minute label takes; of the 25 multiples of
+    // 25 seconds, the three whole minutes among them are the minutes'.
+    ticks.defs[FULL_TICK] = tickDef(LATITUDE, FULL_TICK, 5 * kSecond, 2.0);
+    ticks.defs[FULL_TICK].setMinuteLabelDef(labelDef(kMinute));
+    ticks.defs[FULL_TICK].setSecondLabelDef(labelDef(25 * kSecond));
+    const auto made = graduation(chart, LATITUDE, {2.0, 50.0}, {2.0, 50 + 10 / 60.0}, ORVENSubGrad::RIGHT_OVER, ticks);
+    EXPECT_EQ(made->getFullMinuteLabels().size(), 10u);
+    EXPECT_EQ(made->getFullSecondLabels().size(), 22u);
+}
+
 TEST_F(GraduationLabels, WriteOnlyTheirOwnPartInTheFormatOfTheirDefinition) {
     ticks.defs[FULL_TICK] = tickDef(LATITUDE, FULL_TICK, 10 * kSecond, 2.0);
     ticks.defs[FULL_TICK].setDegreeLabelDef(labelDef(10 * kMinute, ORVENCoordUtil::DEG_MIN));

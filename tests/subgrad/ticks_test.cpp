@@ -249,6 +249,16 @@ TEST_F(GraduationTicks, GivesEachPositionOneTickOfItsMostProminentType) {
     EXPECT_EQ(minutesOf(made->getTicks(EXTENDED_TICK), chart), (std::vector<double>{0, 5, 10}));
 }
 
+TEST_F(GraduationTicks, OfEachTypeStandAtTheMultiplesOfItsOwnInterval) {
+    // Half ticks every 25 seconds meet whole minutes only every 5 minutes; the full ticks still stand at every minute.
+    Ticks ticks(LATITUDE);
+    ticks.defs[HALF_TICK] = tickDef(LATITUDE, HALF_TICK, 25 * kSecond, 1.0);
+    ticks.defs[FULL_TICK] = tickDef(LATITUDE, FULL_TICK, kMinute, 2.0);
+    const auto made = make(ticks);
+    EXPECT_EQ(minutesOf(made->getTicks(FULL_TICK), chart), (std::vector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(made->getTicks(HALF_TICK).size(), 22u) << "25 multiples of 25 seconds, of which 3 are whole minutes";
+}
+
 TEST_F(GraduationTicks, MakesNoTickWhereNoneIsEnabledOrAnIntervalIsZero) {
     Ticks ticks(LATITUDE);
     EXPECT_TRUE(make(ticks)->getTicks(FULL_TICK).empty());

@@ -156,4 +156,58 @@ TEST_F(DateLineWalk, GoesOnBeyond180DegreesByItsOwnStep) {
               (std::vector<long>{10790, 10795, 10800, -10795, -10790, -10785, -10780}));
 }
 
+TEST_F(DateLineWalk, GivesAHostEndsThatACountThrough180DegreesTakesAndWalksThemOnTheBaseline) {
+    // Every 7 minutes along the parallel of 17° S. The first end is rounded toward the inside, the last end is a
+    // longitude of its own side of 180 degrees rounded away from the baseline, and the step is signed from the one
+    // number to the other. The walk through 180 degrees leaves out the position beyond the baseline's end that such a
+    // count reaches.
+    struct Way {
+        const char* name;
+        Polyline points;
+        /// `first`, `last` and `signedStep`.
+        std::array<long, 3> ends;
+        std::vector<long> minutes;
+    };
+    const double east = 179 + 50 / 60.0, west = -179 - 40 / 60.0;
+    const Way ways[] = {
+        {"eastward",
+         {{east, -17}, {west, -17}},
+         {647'640'000, -646'800'000, -420'000},
+         {10794, -10799, -10792, -10785}},
+        {"westward",
+         {{west, -17}, {east, -17}},
+         {-646'800'000, 647'220'000, 420'000},
+         {-10780, -10787, -10794, 10799, 10792}},
+        // From an end that is no multiple, the first position lies on the baseline: 179°47' W, not 179°40' W.
+        {"westward from 179°41' W",
+         {{-179 - 41 / 60.0, -17}, {east, -17}},
+         {-647'220'000, 647'220'000, 420'000},
+         {-10787, -10794, 10799, 10792}},
+        // On the same chart, a baseline that keeps to one side of 180 degrees is not sent round through it.
+        {"westward beside it",
+         {{179.81, -17}, {179.23, -17}},
+         {647'220'000, 645'540'000, -420'000},
+         {10787, 10780, 10773, 10766, 10759}},
+    };
+    const auto made = eastward(7 * kMinute);
+    const SubGradTickDef& full = made->getFullTickDef();
+    for (const Way& way : ways) {
+        std::array<long, 3> ends{};
+        auto& [first, last, signedStep] = ends;
+        ASSERT_EQ(made->getFirstAndLastTicks(LONGITUDE, way.points, 7 * kMinute, first, last, signedStep), 0);
+        EXPECT_EQ(ends, way.ends) << way.name;
+
+        // The walk is given the table's values, whatever the ends came to.
+        const auto& [wayFirst, wayLast, waySignedStep] = way.ends;
+        ORVENSubGrad::LineList ticks;
+        ORVENSubGrad::NameList labels;
+        ASSERT_EQ(made->addTickGeom(FULL_TICK, LONGITUDE, way.points, 0, wayFirst, wayLast, waySignedStep, ticks), 0);
+        ASSERT_EQ(made->addLabelGeom(full, MINUTES, LONGITUDE, full.getMinuteLabelDef(), way.points, wayFirst, wayLast,
+                                     waySignedStep, labels),
+                  0);
+        EXPECT_EQ(minutesOf(ticks), way.minutes) << way.name;
+        EXPECT_EQ(labels.size(), way.minutes.size()) << way.name;
+    }
+}
+
 }  // namespace
