@@ -63,10 +63,13 @@ protected:
     ORVENText textOf(const ORVENUString& string, const ORVENFont2& font) const {
         return {string, font, dataSet->getScale()};
     }
-    /// What a text that would run straight down the turned chart counts as.
-    enum class StraightDown { UPRIGHT, UPSIDE_DOWN };
-    /// Whether a text that runs that way would stand on its head once the host has turned the chart.
-    bool isUpsideDown(Vector readingDirection, StraightDown straightDown = StraightDown::UPRIGHT) const;
+    /// Whether a text that runs that way would stand on its head once the host has turned the chart. One that would run
+    /// straight down counts as upright.
+    bool isUpsideDown(Vector readingDirection) const;
+    /// Whether the labels along the neatline read westward: the chart's angle, whole turns left out, lies beyond a
+    /// quarter turn and up to three quarters, both within 1e-7 radians. The angle alone decides, so all labels of a
+    /// chart read one way, also where its meridians converge.
+    bool readsWestward() const;
 
     /// The body of `make`: runs the steps of a derived maker on a new geometry until one fails.
     template <class Maker>
