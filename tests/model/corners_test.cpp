@@ -38,6 +38,31 @@ TEST(Corners, CloseAndTurnTheRingAndNumberItsEdges) {
     EXPECT_TRUE(Corners::crossingDateLine()) << "a system without a projection leaves the flag";
 }
 
+TEST(Corners, OverTheDateLineNumberEachParallelSegmentByTheWayItRuns) {
+    // Eastward is north, westward south, through 180 degrees or not; the meridians' numbers change places.
+    const struct {
+        Polyline ring;
+        std::vector<BORDER_EDGE> edges;
+        Corners::IndexLists indexEdges, indexCorners;
+    } cases[] = {
+        {{{178, 0}, {178, 2}, {179, 2}, {179, 1}, {-179, 1}, {-179, 0}},
+         {RIGHT, TOP, LEFT, TOP, LEFT, BOTTOM},
+         {{5}, {2, 4}, {1, 3}, {0}, {}},
+         {{5}, {2, 4, 2, 4}, {1, 1}, {0, 3, 3}, {}}},
+        {box(179, 0, -179, 1), {RIGHT, TOP, LEFT, BOTTOM}, {{3}, {2}, {1}, {0}, {}}, {{3}, {2}, {1}, {0}, {}}},
+        // Longitudes beyond 180 degrees, as the host may give them.
+        {box(179, 0, 181, 1), {RIGHT, TOP, LEFT, BOTTOM}, {{3}, {2}, {1}, {0}, {}}, {{3}, {2}, {1}, {0}, {}}},
+    };
+    for (const auto& [ring, edges, indexEdges, indexCorners] : cases) {
+        Corners corners;
+        ASSERT_EQ(corners.setNeatlineLonLat(ring, systemOf(mercator(180))), 0);
+        ASSERT_TRUE(Corners::crossingDateLine());
+        EXPECT_EQ(corners.getNeatEdges(), edges);
+        EXPECT_EQ(corners.getIndexEdges(), indexEdges);
+        EXPECT_EQ(corners.getIndexCorners(), indexCorners);
+    }
+}
+
 TEST(Corners, ListTheCornersOfAnEdgeOfSeveralSegmentsOnceForEachOfThem) {
     // Each corner entry of an edge is listed as often as the edge has segments, in the order of its segments.
     const struct {
