@@ -75,8 +75,9 @@ public:
     static bool crossingDateLine();
     /// How many positions a walk along a parallel has from `lonA` to `lonB`, both in thousandths of an arc-second;
     /// `latitude` is whole degrees. With the date-line flag set `step` is negated, and ends that lie across 180 degrees
-    /// are counted through it. The positions are counted along the parallel's longitudes, also where it curves. A step
-    /// of 0 gives 0, and a count too large for the result the largest it holds.
+    /// are counted through it. The positions are counted along the parallel's longitudes, also where it curves. A last
+    /// step begun by more than 1e-7 of a step counts as well, unless the flag is clear and the two ends lie level. A
+    /// step of 0 gives 0, and a count too large for the result the largest it holds.
     static unsigned int getLoopLimits(const ORVENCoordSystem& system, long latitude, long lonA, long lonB, long& step);
 
     // The corners as numbers, whichever way each is held. A corner that doesn't convert is not reported and reads as 0.

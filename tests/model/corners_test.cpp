@@ -99,11 +99,19 @@ TEST(Corners, ReportANeatlineThatCannotBeSet) {
 }
 
 TEST(Corners, CountThePositionsOfAWalk) {
+    // A last step that is only begun counts, unless the ends lie level away from the date line. With the date line
+    // both ends on one side of it are counted the short way.
     const std::tuple<std::string, bool, double, double, long, unsigned> cases[] = {
         {mercator(), false, 0, 10, kDegree, 11},
+        {mercator(), false, 0, 10.5, kDegree, 11},
         {mercator(180), true, 170, -170, kDegree, 21},
+        {mercator(180), true, 170, -170.5, kDegree, 21},
+        {mercator(180), true, 170, 175, kDegree, 6},
+        {mercator(180), true, 170, 175.5, kDegree, 7},
+        {conic(0, 50, 60), false, 0, 10.5, kDegree, 12},
+        {conic(180, 50, 60), true, 170.5, -165, kDegree, 26},
         {conic(0, 50, 60), false, -20, 21, 10 * kMinute, 247},
-        {conic(0, 50, 60), false, -20, 21.1, 10 * kMinute, 247},
+        {conic(0, 50, 60), false, -20, 21.1, 10 * kMinute, 248},
         {conic(180, 50, 60), true, 170, 174, kDegree, 5},
         {conic(0, 50, 60), false, 0, 90, kDegree, 91},
         {mercator(), false, 0, 10, 0, 0},
@@ -119,6 +127,16 @@ TEST(Corners, CountThePositionsOfAWalk) {
                   expected)
             << definition;
         EXPECT_EQ(walked, dateLine ? -step : step);
+    }
+
+    // A step begun by no more than 1e-7 of a step is not counted: 170 degrees to 648,000,000 - 4,000,000 - extra west
+    // of 180 is 2 + extra / 20,000,000 steps, and one a little short of 2 counts its begun second step.
+    setDateLineFlag(true);
+    for (const auto& [extra, expected] : {std::pair(0L, 3u), {1L, 3u}, {2L, 3u}, {3L, 4u}, {-1L, 3u}}) {
+        long step = 20'000'000;
+        EXPECT_EQ(Corners::getLoopLimits(systemOf(mercator(180)), 50, 612'000'000, -(644'000'000 - extra), step),
+                  expected)
+            << extra;
     }
 }
 

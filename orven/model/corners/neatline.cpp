@@ -199,10 +199,11 @@ unsigned int ORVENBorderCorners::getLoopLimits(const ORVENCoordSystem& system, l
     const double steps = std::round(positionOf(std::abs(to - from))) / stepSize;
     if (!std::isfinite(steps)) return 0;
 
-    // Over the date line, a parallel whose ends lie level counts a last step that is only begun.
     Vector a, b;
     llFormatter::ll2xy(system, from, static_cast<double>(latitude), a.x, a.y);
     llFormatter::ll2xy(system, to, static_cast<double>(latitude), b.x, b.y);
-    const bool countsBegunStep = to != degreesOf(lonB) && compareWithTolerance(a.y, b.y) == 0;
-    return countWithin((countsBegunStep ? std::ceil(steps) : std::floor(steps)) + 1);
+    const bool countsBegunStep = dateLineFlag || compareWithTolerance(a.y, b.y) != 0;
+    const double whole = std::trunc(steps);
+    const bool isBegun = countsBegunStep && compareWithTolerance(steps, whole) != 0;
+    return countWithin(whole + (isBegun ? 2 : 1));
 }
