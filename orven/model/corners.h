@@ -61,7 +61,8 @@ public:
     const ORVENArray<BORDER_ENUM::BORDER_EDGE>& getNeatEdges() const { return neatline_.edges; }
     /// The segments of each edge, in ring order.
     const IndexLists& getIndexEdges() const { return neatline_.indexEdges; }
-    /// The segments that start at each kind of corner, repeated as often as their edge has segments.
+    /// The segments that start at each kind of corner, each repeated as often as its edge has segments. An edge of more
+    /// than 1,000 segments lists each once, so that the lists don't grow with the square of the segments.
     const IndexLists& getIndexCorners() const { return neatline_.indexCorners; }
     /// +1, -1 or 0 for each entry of `getIndexCorners`.
     const IndexLists& getInOutCorners() const { return neatline_.inOutCorners; }

@@ -84,6 +84,24 @@ TEST(Corners, ListTheCornersOfAnEdgeOfSeveralSegmentsOnceForEachOfThem) {
     }
 }
 
+TEST(Corners, ListEachCornerEntryOnceForAnEdgeOfMoreThanAThousandSegments) {
+    // A staircase down to the east: each of its steps starts a north and an east edge segment at a corner.
+    const auto entriesOfStaircase = [](int steps) {
+        constexpr double kStep = 0.001;
+        Polyline ring{{0, 0}, {0, 2}};
+        for (int i = 0; i < steps; ++i) {
+            ring.push_back({(i + 1) * kStep, 2 - i * kStep});
+            ring.push_back({(i + 1) * kStep, i + 1 < steps ? 2 - (i + 1) * kStep : 0.0});
+        }
+        Corners corners;
+        EXPECT_EQ(corners.setNeatlineLonLat(ring, systemOf(mercator())), 0);
+        return std::pair(corners.getIndexCorners()[NW].size(), corners.getIndexCorners()[NE].size());
+    };
+    using Entries = std::pair<size_t, size_t>;
+    EXPECT_EQ(entriesOfStaircase(1000), Entries(1000 * 1000, 1000 * 1000));
+    EXPECT_EQ(entriesOfStaircase(1001), Entries(1001, 1001));
+}
+
 TEST(Corners, ReportANeatlineThatCannotBeSet) {
     const ORVENMap map(systemOf(mercator()), 1000);
     Corners corners;
