@@ -89,8 +89,9 @@ TEST(Projections, GiveForEveryPointAPlaceWhoseImageItIsOrAStatus) {
 
     Vector lonLat, xy;
     const ORVENCoordSystem cassini = systemOf("NEMR,WG84,CA,0,0,0,0,1,0,0,0");
-    if (!cassini.getProjection()->inverse(3024.974, -16973643.716, lonLat.y, lonLat.x))
+    if (!cassini.getProjection()->inverse(3024.974, -16973643.716, lonLat.y, lonLat.x)) {
         EXPECT_LE(std::abs(lonLat.y), 90.0);
+    }
     const ORVENCoordSystem polyconic = systemOf("NEMR,WG84,PO,0,0,0,0,1,0,0,0");
     ASSERT_EQ(polyconic.fromLonLat(180, 50, xy.x, xy.y), 0);
     ASSERT_EQ(polyconic.toLonLat(xy.x, xy.y, lonLat.x, lonLat.y), 0);
