@@ -63,10 +63,13 @@ protected:
     ORVENText textOf(const ORVENUString& string, const ORVENFont2& font) const {
         return {string, font, dataSet->getScale()};
     }
-    /// What a text that would run straight down the turned chart counts as.
-    enum class StraightDown { UPRIGHT, UPSIDE_DOWN };
-    /// Whether a text that runs that way would stand on its head once the host has turned the chart.
-    bool isUpsideDown(Vector readingDirection, StraightDown straightDown = StraightDown::UPRIGHT) const;
+    /// Whether a text that runs that way would stand on its head once the host has turned the chart. One that would run
+    /// straight down counts as upright.
+    bool isUpsideDown(Vector readingDirection) const;
+    /// Whether the labels along the neatline read westward: the chart's angle, whole turns left out, lies beyond a
+    /// quarter turn and up to three quarters, both within 1e-7 radians. The angle alone decides, so all labels of a
+    /// chart read one way, also where its meridians converge.
+    bool readsWestward() const;
 
     /// The body of `make`: runs the steps of a derived maker on a new geometry until one fails.
     template <class Maker>
@@ -245,25 +248,31 @@ private:
 
 namespace orven {
 
+/// What a kind of maker does with the failure of a `reSetup` after the one that it is made with.
+enum class LaterFailure {
+    /// Returns it and leaves the maker's status alone.
+    RETURNED,
+    /// Also records it as the maker's status. A later success clears nothing.
+    RECORDED,
+};
+
 /// What the three kinds of maker do alike. Each takes only a style of its own kind, and sees it as that kind. It runs
-/// `reSetup` as it is made, and its status is that of this first `reSetup`: a later one returns its status and leaves
-/// the maker's alone. A copy has no style until its own `reSetup`, as the base has none.
+/// `reSetup` as it is made, and its status is that of this first `reSetup` and of the later failures that the kind
+/// records. A copy has no style until its own `reSetup`, as the base has none.
 ///
 /// `Maker` derives from it and befriends it. It gives `takeChart`, what its `reSetup` does once the style is of its
 /// kind, and `styleOfKind`, the member that sees the style as its kind.
-template <class Maker, class Style>
+template <class Maker, class Style, LaterFailure laterFailure = LaterFailure::RETURNED>
 class MakerOfKind : public ORVENGeogBorderGeomMaker {
 public:
     ORVENType<ORVENGeogBorderGeomMaker> newCopy() const override {
         return ORVENType<ORVENGeogBorderGeomMaker>(new Maker(self()));
     }
-    /// A style of another kind gives -1. A failure leaves the maker as it was.
+    /// A style of another kind gives -1. A failure leaves the maker as it was, but for a status that the kind records.
     long reSetup(const ORVENBorderCorners& corners, const ORVENGeogBorderStyle& newStyle) const override {
-        const auto* ofKind = dynamic_cast<const Style*>(&newStyle);
-        if (!ofKind) return status::kFailed;
-        if (const long result = self().takeChart(corners, newStyle)) return result;
-        self().styleOfKind() = ofKind;
-        return status::kOk;
+        const long result = takeChartOfKind(corners, newStyle);
+        if (result && laterFailure == LaterFailure::RECORDED) setStatus(result);
+        return result;
     }
 
 protected:
@@ -282,6 +291,14 @@ protected:
 
 private:
     const Maker& self() const { return static_cast<const Maker&>(*this); }
+
+    long takeChartOfKind(const ORVENBorderCorners& corners, const ORVENGeogBorderStyle& newStyle) const {
+        const auto* ofKind = dynamic_cast<const Style*>(&newStyle);
+        if (!ofKind) return status::kFailed;
+        if (const long result = self().takeChart(corners, newStyle)) return result;
+        self().styleOfKind() = ofKind;
+        return status::kOk;
+    }
 };
 
 }  // namespace orven

@@ -12,9 +12,10 @@
 /// Edges and corners are numbered as the geometry's lists are. Longitudes run on past 180 degrees over the date line,
 /// so each operation serves every chart, and its "DL" form is the same operation.
 class ORVENGeogStandardBorderGeomMaker
-    : public orven::MakerOfKind<ORVENGeogStandardBorderGeomMaker, ORVENGeogStandardBorderStyle> {
+    : public orven::MakerOfKind<ORVENGeogStandardBorderGeomMaker, ORVENGeogStandardBorderStyle,
+                                orven::LaterFailure::RECORDED> {
 public:
-    /// Records the status of `reSetup`.
+    /// Records the status of `reSetup`, and of every later one that fails.
     ORVENGeogStandardBorderGeomMaker(const ORVENSpatialDataSet& dataSet, const ORVENBorderCorners& givenCorners,
                                      const ORVENGeogStandardBorderStyle& givenStyle)
         : MakerOfKind(dataSet) {

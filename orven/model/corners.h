@@ -61,7 +61,8 @@ public:
     const ORVENArray<BORDER_ENUM::BORDER_EDGE>& getNeatEdges() const { return neatline_.edges; }
     /// The segments of each edge, in ring order.
     const IndexLists& getIndexEdges() const { return neatline_.indexEdges; }
-    /// The segments that start at each kind of corner, repeated as often as their edge has segments.
+    /// The segments that start at each kind of corner, each repeated as often as its edge has segments. An edge of more
+    /// than 1,000 segments lists each once, so that the lists don't grow with the square of the segments.
     const IndexLists& getIndexCorners() const { return neatline_.indexCorners; }
     /// +1, -1 or 0 for each entry of `getIndexCorners`.
     const IndexLists& getInOutCorners() const { return neatline_.inOutCorners; }
@@ -75,8 +76,9 @@ public:
     static bool crossingDateLine();
     /// How many positions a walk along a parallel has from `lonA` to `lonB`, both in thousandths of an arc-second;
     /// `latitude` is whole degrees. With the date-line flag set `step` is negated, and ends that lie across 180 degrees
-    /// are counted through it. The positions are counted along the parallel's longitudes, also where it curves. A step
-    /// of 0 gives 0, and a count too large for the result the largest it holds.
+    /// are counted through it. The positions are counted along the parallel's longitudes, also where it curves. A last
+    /// step begun by more than 1e-7 of a step counts as well, unless the flag is clear and the two ends lie level. A
+    /// step of 0 gives 0, and a count too large for the result the largest it holds.
     static unsigned int getLoopLimits(const ORVENCoordSystem& system, long latitude, long lonA, long lonB, long& step);
 
     // The corners as numbers, whichever way each is held. A corner that doesn't convert is not reported and reads as 0.

@@ -186,17 +186,21 @@ TEST(HostMakersOfEachKind, SeeTheirStyleAsItsKindAfterReSetupAndNoneInACopy) {
 
 namespace {
 
-// A maker's status is that of its construction: a later reSetup only returns its own.
+// A maker's status is that of its construction and, for a standard maker, of each later reSetup that fails; the strip
+// and arctic makers' later reSetup only returns its own.
 template <class Kind, class Style>
-void checkStatusOfKind(const Style& style, const ORVENGeogBorderStyle& otherKind) {
+void checkStatusOfKind(const Style& style, const ORVENGeogBorderStyle& otherKind, bool recordsLaterFailures) {
     Chart chart = harbour();
     const ORVENBorderCorners none;
     Kind made(chart.map, chart.corners, style);
     ASSERT_TRUE(made.isOk());
     EXPECT_EQ(made.reSetup(chart.corners, otherKind), -1);
+    EXPECT_EQ(made.getStatus(), recordsLaterFailures ? -1 : 0);
     EXPECT_EQ(made.reSetup(none, style), 110753);
-    EXPECT_TRUE(made.isOk()) << "a failing reSetup after construction records nothing";
-    EXPECT_TRUE(made.newCopy()->isOk());
+    EXPECT_EQ(made.getStatus(), recordsLaterFailures ? 110753 : 0);
+    EXPECT_EQ(made.newCopy()->getStatus(), made.getStatus());
+    ASSERT_EQ(made.reSetup(chart.corners, style), 0);
+    EXPECT_EQ(made.getStatus(), recordsLaterFailures ? 110753 : 0) << "a later success clears nothing";
 
     const Kind failed(chart.map, none, style);
     EXPECT_EQ(failed.getStatus(), 110753);
@@ -218,10 +222,12 @@ void checkStatusOfKind(const Style& style, const ORVENGeogBorderStyle& otherKind
     EXPECT_EQ(linesOf(copied->picFrame), linesOf(source->picFrame));
 }
 
-TEST(MakersOfEachKind, RecordTheStatusOfTheReSetupThatTheyAreMadeWithAndNoOther) {
-    checkStatusOfKind<ORVENGeogStandardBorderGeomMaker>(ORVENGeogStandardBorderStyle(), ORVENGeogStripBorderStyle());
-    checkStatusOfKind<ORVENGeogStripBorderGeomMaker>(ORVENGeogStripBorderStyle(), ORVENGeogArcticBorderStyle());
-    checkStatusOfKind<ORVENGeogArcticBorderGeomMaker>(ORVENGeogArcticBorderStyle(), ORVENGeogStandardBorderStyle());
+TEST(MakersOfEachKind, RecordTheStatusOfTheReSetupThatTheyAreMadeWithAndTheStandardOneEachLaterFailure) {
+    checkStatusOfKind<ORVENGeogStandardBorderGeomMaker>(ORVENGeogStandardBorderStyle(), ORVENGeogStripBorderStyle(),
+                                                        true);
+    checkStatusOfKind<ORVENGeogStripBorderGeomMaker>(ORVENGeogStripBorderStyle(), ORVENGeogArcticBorderStyle(), false);
+    checkStatusOfKind<ORVENGeogArcticBorderGeomMaker>(ORVENGeogArcticBorderStyle(), ORVENGeogStandardBorderStyle(),
+                                                      false);
 }
 
 }  // namespace

@@ -358,8 +358,10 @@ TEST_F(StandardBorder, LabelsStayUprightOnATurnedChart) {
 
 TEST_F(StandardBorder, LabelsOfAChartTurnedStraightUpOrDownReadAsThoseOfTheTurnBeforeIt) {
     // Up to a quarter turn and beyond three quarters they read eastward; from there to three quarters, westward.
-    const std::pair<double, double> cases[] = {{0.0, 1},    {90.0, 1},   {90.1, -1}, {180.0, -1}, {269.9, -1},
-                                               {270.0, -1}, {-90.0, -1}, {270.1, 1}, {-89.9, 1},  {359.9, 1}};
+    // Whole turns are left out: 500 degrees reads as 140 and 630 as 270.
+    const std::pair<double, double> cases[] = {{0.0, 1},    {90.0, 1},   {90.1, -1},  {180.0, -1}, {269.9, -1},
+                                               {270.0, -1}, {-90.0, -1}, {270.1, 1},  {-89.9, 1},  {359.9, 1},
+                                               {450.0, 1},  {500.0, -1}, {630.0, -1}, {630.1, 1},  {-450.0, -1}};
     for (const auto& [angle, east] : cases) {
         Chart turned(mercator(), 50'000, box(5.1, 43, 5.3, 43.2), angle);
         const MadeBorder made(turned, style);
@@ -367,6 +369,28 @@ TEST_F(StandardBorder, LabelsOfAChartTurnedStraightUpOrDownReadAsThoseOfTheTurnB
             ASSERT_FALSE(made->getNeatlineLabels(edge, DEGREES).empty());
             for (const ORVENName* label : made->getNeatlineLabels(edge, DEGREES))
                 EXPECT_TRUE(isNear(Reading(*label, turned.mm()).direction(), {east, 0})) << angle << " on " << edge;
+        }
+    }
+}
+
+TEST_F(StandardBorder, AllLabelsOfAChartWhoseMeridiansConvergeReadInTheSenseOfItsAngle) {
+    // Eastward from none to a quarter turn and beyond three quarters, westward from there to three quarters, whatever
+    // way each label's own parallel runs on the turned chart.
+    const std::pair<double, double> cases[] = {{85.0, 1},   {90.0, 1},   {90.1, -1}, {95.0, -1},
+                                               {265.0, -1}, {270.0, -1}, {270.1, 1}, {275.0, 1}};
+    for (const auto& [angle, east] : cases) {
+        Chart turned(conic(0, 50, 60), 5e6, box(-18, 56, 18, 70), angle);
+        const MadeBorder made(turned, fullStandardStyle(6 * kMinute));
+        for (const auto edge : kFourEdges) {
+            const LabelList& labels = made->getNeatlineLabels(edge, DEGREES);
+            // 37 longitudes; 15 latitudes, each its degrees over its hemisphere's letter.
+            ASSERT_EQ(labels.size(), hemisphereOf(edge) == LONGITUDE ? 37u : 30u) << angle << " on " << edge;
+            for (const ORVENName* label : labels) {
+                const Reading reading(*label, turned.mm());
+                const Vector lonLat = turned.lonLat(reading.centre);
+                const Vector eastward = turned.xy(lonLat.x + 0.01, lonLat.y) - turned.xy(lonLat.x, lonLat.y);
+                EXPECT_GT(reading.direction().dot(eastward) * east, 0) << reading.text << " at " << angle;
+            }
         }
     }
 }

@@ -38,6 +38,31 @@ TEST(Corners, CloseAndTurnTheRingAndNumberItsEdges) {
     EXPECT_TRUE(Corners::crossingDateLine()) << "a system without a projection leaves the flag";
 }
 
+TEST(Corners, OverTheDateLineNumberEachParallelSegmentByTheWayItRuns) {
+    // Eastward is north, westward south, through 180 degrees or not; the meridians' numbers change places.
+    const struct {
+        Polyline ring;
+        std::vector<BORDER_EDGE> edges;
+        Corners::IndexLists indexEdges, indexCorners;
+    } cases[] = {
+        {{{178, 0}, {178, 2}, {179, 2}, {179, 1}, {-179, 1}, {-179, 0}},
+         {RIGHT, TOP, LEFT, TOP, LEFT, BOTTOM},
+         {{5}, {2, 4}, {1, 3}, {0}, {}},
+         {{5}, {2, 4, 2, 4}, {1, 1}, {0, 3, 3}, {}}},
+        {box(179, 0, -179, 1), {RIGHT, TOP, LEFT, BOTTOM}, {{3}, {2}, {1}, {0}, {}}, {{3}, {2}, {1}, {0}, {}}},
+        // Longitudes beyond 180 degrees, as the host may give them.
+        {box(179, 0, 181, 1), {RIGHT, TOP, LEFT, BOTTOM}, {{3}, {2}, {1}, {0}, {}}, {{3}, {2}, {1}, {0}, {}}},
+    };
+    for (const auto& [ring, edges, indexEdges, indexCorners] : cases) {
+        Corners corners;
+        ASSERT_EQ(corners.setNeatlineLonLat(ring, systemOf(mercator(180))), 0);
+        ASSERT_TRUE(Corners::crossingDateLine());
+        EXPECT_EQ(corners.getNeatEdges(), edges);
+        EXPECT_EQ(corners.getIndexEdges(), indexEdges);
+        EXPECT_EQ(corners.getIndexCorners(), indexCorners);
+    }
+}
+
 TEST(Corners, ListTheCornersOfAnEdgeOfSeveralSegmentsOnceForEachOfThem) {
     // Each corner entry of an edge is listed as often as the edge has segments, in the order of its segments.
     const struct {
@@ -59,6 +84,24 @@ TEST(Corners, ListTheCornersOfAnEdgeOfSeveralSegmentsOnceForEachOfThem) {
     }
 }
 
+TEST(Corners, ListEachCornerEntryOnceForAnEdgeOfMoreThanAThousandSegments) {
+    // A staircase down to the east: each of its steps starts a north and an east edge segment at a corner.
+    const auto entriesOfStaircase = [](int steps) {
+        constexpr double kStep = 0.001;
+        Polyline ring{{0, 0}, {0, 2}};
+        for (int i = 0; i < steps; ++i) {
+            ring.push_back({(i + 1) * kStep, 2 - i * kStep});
+            ring.push_back({(i + 1) * kStep, i + 1 < steps ? 2 - (i + 1) * kStep : 0.0});
+        }
+        Corners corners;
+        EXPECT_EQ(corners.setNeatlineLonLat(ring, systemOf(mercator())), 0);
+        return std::pair(corners.getIndexCorners()[NW].size(), corners.getIndexCorners()[NE].size());
+    };
+    using Entries = std::pair<size_t, size_t>;
+    EXPECT_EQ(entriesOfStaircase(1000), Entries(1000 * 1000, 1000 * 1000));
+    EXPECT_EQ(entriesOfStaircase(1001), Entries(1001, 1001));
+}
+
 TEST(Corners, ReportANeatlineThatCannotBeSet) {
     const ORVENMap map(systemOf(mercator()), 1000);
     Corners corners;
@@ -74,11 +117,19 @@ TEST(Corners, ReportANeatlineThatCannotBeSet) {
 }
 
 TEST(Corners, CountThePositionsOfAWalk) {
+    // A last step that is only begun counts, unless the ends lie level away from the date line. With the date line
+    // both ends on one side of it are counted the short way.
     const std::tuple<std::string, bool, double, double, long, unsigned> cases[] = {
         {mercator(), false, 0, 10, kDegree, 11},
+        {mercator(), false, 0, 10.5, kDegree, 11},
         {mercator(180), true, 170, -170, kDegree, 21},
+        {mercator(180), true, 170, -170.5, kDegree, 21},
+        {mercator(180), true, 170, 175, kDegree, 6},
+        {mercator(180), true, 170, 175.5, kDegree, 7},
+        {conic(0, 50, 60), false, 0, 10.5, kDegree, 12},
+        {conic(180, 50, 60), true, 170.5, -165, kDegree, 26},
         {conic(0, 50, 60), false, -20, 21, 10 * kMinute, 247},
-        {conic(0, 50, 60), false, -20, 21.1, 10 * kMinute, 247},
+        {conic(0, 50, 60), false, -20, 21.1, 10 * kMinute, 248},
         {conic(180, 50, 60), true, 170, 174, kDegree, 5},
         {conic(0, 50, 60), false, 0, 90, kDegree, 91},
         {mercator(), false, 0, 10, 0, 0},
@@ -94,6 +145,16 @@ TEST(Corners, CountThePositionsOfAWalk) {
                   expected)
             << definition;
         EXPECT_EQ(walked, dateLine ? -step : step);
+    }
+
+    // A step begun by no more than 1e-7 of a step is not counted: 170 degrees to 648,000,000 - 4,000,000 - extra west
+    // of 180 is 2 + extra / 20,000,000 steps, and one a little short of 2 counts its begun second step.
+    setDateLineFlag(true);
+    for (const auto& [extra, expected] : {std::pair(0L, 3u), {1L, 3u}, {2L, 3u}, {3L, 4u}, {-1L, 3u}}) {
+        long step = 20'000'000;
+        EXPECT_EQ(Corners::getLoopLimits(systemOf(mercator(180)), 50, 612'000'000, -(644'000'000 - extra), step),
+                  expected)
+            << extra;
     }
 }
 

@@ -65,6 +65,39 @@ TEST(Projections, GiveBackTheDateLineWithinAHalfTurn) {
     }
 }
 
+TEST(Projections, GiveForEveryPointAPlaceWhoseImageItIsOrAStatus) {
+    // Polyconic and Cassini inverses on their own answer some points off the earth's image with a latitude beyond a
+    // pole, and some with another point's place.
+    for (const char* definition :
+         {"NEMR,WG84,PO,0,0,0,0,1,0,0,0", "NEMR,WG84,PO,-96,30,0,0,1,0,0,0", "NEMR,WG84,CA,0,0,0,0,1,0,0,0",
+          "NEMR,WG84,TM,0,0,0,0,1,0,0,0", "NEMR,WG84,LC,0,0,50,60,1,0,0,0"}) {
+        const ORVENCoordSystem system = systemOf(definition);
+        const ORVENProjection& projection = *system.getProjection();
+        for (double x = -2e7; x <= 2e7; x += 2e6) {
+            for (double y = -2e7; y <= 2e7; y += 2e6) {
+                Vector lonLat(7, 7), image;
+                if (projection.inverse(x, y, lonLat.y, lonLat.x)) {
+                    EXPECT_EQ(lonLat, Vector(7, 7));
+                    continue;
+                }
+                ASSERT_LE(std::abs(lonLat.y), 90.0) << definition << " at " << x << ", " << y;
+                ASSERT_EQ(projection.forward(lonLat.y, lonLat.x, image.x, image.y), 0);
+                EXPECT_TRUE(isNear(image, {x, y}, 0.01)) << definition << " at " << x << ", " << y;
+            }
+        }
+    }
+
+    Vector lonLat, xy;
+    const ORVENCoordSystem cassini = systemOf("NEMR,WG84,CA,0,0,0,0,1,0,0,0");
+    if (!cassini.getProjection()->inverse(3024.974, -16973643.716, lonLat.y, lonLat.x)) {
+        EXPECT_LE(std::abs(lonLat.y), 90.0);
+    }
+    const ORVENCoordSystem polyconic = systemOf("NEMR,WG84,PO,0,0,0,0,1,0,0,0");
+    ASSERT_EQ(polyconic.fromLonLat(180, 50, xy.x, xy.y), 0);
+    ASSERT_EQ(polyconic.toLonLat(xy.x, xy.y, lonLat.x, lonLat.y), 0);
+    EXPECT_TRUE(isNear({std::abs(lonLat.x), lonLat.y}, {180, 50}, 1e-7));
+}
+
 TEST(Projections, WriteNothingForAPointThatTheyCannotShow) {
     for (const auto& [definition, lat] : {std::pair(mercator(), 90.0),
                                           {polar(90), -90.0},

@@ -1,5 +1,6 @@
 #include "orven/border/maker.h"
 
+#include "orven/model/geometry/plane.h"
 #include "orven/model/walk.h"
 
 using namespace orven;
@@ -121,11 +122,16 @@ double ORVENGeogBorderGeomMaker::calculateScalingFactor(double x, double y) cons
     return (thereXY - Vector(x, y)).length() / (kProbeMetres * 1000 * system().mmOnGroundToUserFactor());
 }
 
-bool ORVENGeogBorderGeomMaker::isUpsideDown(Vector readingDirection, StraightDown straightDown) const {
+bool ORVENGeogBorderGeomMaker::isUpsideDown(Vector readingDirection) const {
     const Vector onChart = readingDirection.turned(system().getChartAngle());
-    const double tolerance = kTolerance * readingDirection.length();
-    if (onChart.x < -tolerance) return true;
-    return straightDown == StraightDown::UPSIDE_DOWN && onChart.x <= tolerance && onChart.y < 0;
+    return onChart.x < -kTolerance * readingDirection.length();
+}
+
+bool ORVENGeogBorderGeomMaker::readsWestward() const {
+    // Without the whole turns an angle beyond one would lie in no quarter, and its labels could stand on their heads.
+    const double angle = std::fmod(system().getChartAngle(), 2 * kPi);
+    const double turn = angle < 0 ? angle + 2 * kPi : angle;
+    return compareWithTolerance(turn, kPi / 2) > 0 && compareWithTolerance(turn, 3 * kPi / 2) <= 0;
 }
 
 long ORVENGeogBorderGeomMaker::addLine(Polyline points, LineList& list) const {

@@ -130,6 +130,9 @@ long ORVENGeogStandardBorderGeomMaker::labelRun(Edge side, const std::function<d
     const bool useCheckPosition = !standard.areFullLabelsEnabled() && isOutputFullLabels(def, type, first, last, step);
     const bool hasFrameTicks = standard.isTicksDefEnabled() && standard.isPicFrameTickDefEnabled();
 
+    // Labels read eastward, along their parallel or across their meridian, unless the chart's angle would stand them on
+    // their heads.
+    const double sense = readsWestward() ? -1.0 : 1.0;
     const Walk walk = Walk::stepping(first, last, step);
     ORVENArray<ORVENUString> strings;
     for (const long position : walk) {
@@ -144,14 +147,12 @@ long ORVENGeogStandardBorderGeomMaker::labelRun(Edge side, const std::function<d
         const std::optional<Station> station = stationAt(side, degreesOf(position), acrossAt(degreesOf(position)));
         if (parts.empty() || !station) continue;
 
-        // Labels read eastward, along the parallel, unless the chart is turned so far that they would stand on their
-        // heads. A chart turned by exactly 270 degrees reads as one turned by a little less, where they would.
         const Vector outward = station->outward;
         const Vector east =
             (type == LATITUDE ? outward : outward.leftNormal()) * (side == BOTTOM || side == RIGHT ? 1.0 : -1.0);
         const Spot spot{station->xy,
                         outward,
-                        isUpsideDown(east, StraightDown::UPSIDE_DOWN) ? east * -1.0 : east,
+                        east * sense,
                         toUnits(def.getOffsetFromNeatline()),
                         toUnits(def.getOffsetFromLine()),
                         halfwayToFrame(def, type, *station),

@@ -36,6 +36,12 @@ std::optional<CornerEntry> entryBetween(BORDER_EDGE previous, BORDER_EDGE edge, 
     return std::nullopt;
 }
 
+/// Over the date line a segment whose ends lie across 180 degrees runs through it, the short way; any other runs as its
+/// longitudes do.
+bool runsEastward(double from, double to) {
+    return dateLineFlag && liesAcrossDateLine(from, to) ? to < from : to > from;
+}
+
 bool isClosed(const Polyline& ring) {
     return compareWithTolerance(ring.front()[0], ring.back()[0]) == 0 &&
            compareWithTolerance(ring.front()[1], ring.back()[1]) == 0;
@@ -135,13 +141,13 @@ void ORVENBorderCorners::Neatline::classifySegments() {
     indexEdges.assign(kEdgeCount, {});
     for (size_t i = 0; i + 1 < lonLat.size(); ++i) {
         const Vector step = Vector(lonLat[i + 1]) - Vector(lonLat[i]);
-        const auto ascends = [](double change) { return dateLineFlag ? change < 0 : change > 0; };
         if (std::abs(step.x) <= kTolerance) {
+            // Over the date line the western and eastern edges change numbers.
             orientations.push_back(ALONG_MERIDIAN);
-            edges.push_back(ascends(step.y) ? LEFT : RIGHT);
+            edges.push_back((dateLineFlag ? step.y < 0 : step.y > 0) ? LEFT : RIGHT);
         } else if (std::abs(step.y) <= kTolerance) {
             orientations.push_back(ALONG_PARALLEL);
-            edges.push_back(ascends(step.x) ? TOP : BOTTOM);
+            edges.push_back(runsEastward(lonLat[i][0], lonLat[i + 1][0]) ? TOP : BOTTOM);
         } else {
             orientations.push_back(ALONG_NEITHER);
             edges.push_back(NO_EDGE);
@@ -193,10 +199,11 @@ unsigned int ORVENBorderCorners::getLoopLimits(const ORVENCoordSystem& system, l
     const double steps = std::round(positionOf(std::abs(to - from))) / stepSize;
     if (!std::isfinite(steps)) return 0;
 
-    // Over the date line, a parallel whose ends lie level counts a last step that is only begun.
     Vector a, b;
     llFormatter::ll2xy(system, from, static_cast<double>(latitude), a.x, a.y);
     llFormatter::ll2xy(system, to, static_cast<double>(latitude), b.x, b.y);
-    const bool countsBegunStep = to != degreesOf(lonB) && compareWithTolerance(a.y, b.y) == 0;
-    return countWithin((countsBegunStep ? std::ceil(steps) : std::floor(steps)) + 1);
+    const bool countsBegunStep = dateLineFlag || compareWithTolerance(a.y, b.y) != 0;
+    const double whole = std::trunc(steps);
+    const bool isBegun = countsBegunStep && compareWithTolerance(steps, whole) != 0;
+    return countWithin(whole + (isBegun ? 2 : 1));
 }

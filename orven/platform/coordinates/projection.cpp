@@ -3,6 +3,8 @@
 #include <proj.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "orven/platform/core/handle.h"
 #include "orven/platform/core/numbers.h"
@@ -14,6 +16,8 @@ namespace {
 
 /// Where a projection runs to infinity PROJ may answer with a huge finite number.
 constexpr double kFarthestMetres = 1e12;
+/// How near its image an inverse's answer must come back, and how far beyond a pole a latitude may round.
+constexpr double kComesBackMetres = 1e-3, kBeyondPole = 1e-9;
 
 std::string term(const char* name, double value) {
     ORVENUString number;
@@ -45,6 +49,62 @@ std::string methodOf(Kinds::PROJ_TYPE type, const ORVENProjectionParameters& p) 
         case Kinds::UTM: return "tmerc" + origin + scale;
     }
     return "";
+}
+
+/// Degrees.
+struct Place {
+    double lat = 0.0, lon = 0.0;
+
+    bool isWithinPoles() const { return std::abs(lat) <= 90.0 + kBeyondPole; }
+    Place withinPoles() const { return {std::clamp(lat, -90.0, 90.0), lon}; }
+    /// The same place for a latitude counted on beyond a pole.
+    Place overThePole() const {
+        const double turned = std::remainder(lat, 360.0);
+        if (std::abs(turned) <= 90.0) return {turned, lon};
+        return {std::copysign(180.0, turned) - turned, foldLongitude(lon + 180.0)};
+    }
+    /// On the meridian opposite the central one a map has two edges.
+    Place acrossSeam() const { return {lat, std::abs(lon) >= 180.0 - kBeyondPole ? -lon : lon}; }
+};
+
+/// How far the image of an inverse's answer may lie from the point: a millimetre, and a tenth of one more for each
+/// thousand kilometres out, where the rounding of the transformation grows.
+double allowedMiss(double x, double y) { return kComesBackMetres * (1.0 + std::hypot(x, y) / 1e7); }
+
+bool isImageOf(const ORVENProjection& projection, Place place, double x, double y) {
+    double imageX = 0.0, imageY = 0.0;
+    return place.isWithinPoles() && !projection.forward(place.withinPoles().lat, place.lon, imageX, imageY) &&
+           std::hypot(imageX - x, imageY - y) <= allowedMiss(x, y);
+}
+
+/// A place whose image is the point, when Newton's method finds one from `start` or from places spread over the earth.
+std::optional<Place> searchFor(const ORVENProjection& projection, double x, double y, Place start) {
+    constexpr double kSpacing = 30.0, kDerivativeStep = 1e-6, kLongestStep = 10.0;
+    constexpr int kMostIterations = 60;
+    std::vector<Place> starts{start};
+    for (double lat = -75.0; lat <= 75.0; lat += kSpacing * 5 / 6) {
+        for (double lon = -165.0; lon < 180.0; lon += kSpacing) starts.push_back({lat, lon});
+    }
+    for (Place place : starts) {
+        for (int i = 0; i < kMostIterations; ++i) {
+            if (isImageOf(projection, place, x, y)) return place;
+            double fx = 0, fy = 0, northX = 0, northY = 0, eastX = 0, eastY = 0;
+            if (projection.forward(place.lat, place.lon, fx, fy) ||
+                projection.forward(place.lat + kDerivativeStep, place.lon, northX, northY) ||
+                projection.forward(place.lat, place.lon + kDerivativeStep, eastX, eastY))
+                break;
+            const double dxLat = (northX - fx) / kDerivativeStep, dyLat = (northY - fy) / kDerivativeStep;
+            const double dxLon = (eastX - fx) / kDerivativeStep, dyLon = (eastY - fy) / kDerivativeStep;
+            const double determinant = dxLat * dyLon - dxLon * dyLat;
+            if (!std::isnormal(determinant)) break;
+            const double dLat = (dyLon * (x - fx) - dxLon * (y - fy)) / determinant;
+            const double dLon = (dxLat * (y - fy) - dyLat * (x - fx)) / determinant;
+            const double shortening = std::max({1.0, std::abs(dLat) / kLongestStep, std::abs(dLon) / kLongestStep});
+            place = {std::clamp(place.lat + dLat / shortening, -90.0, 90.0),
+                     foldLongitude(place.lon + dLon / shortening)};
+        }
+    }
+    return std::nullopt;
 }
 
 template <class... Classes>
@@ -132,9 +192,20 @@ long ORVENProjection::forward(double lat, double lon, double& x, double& y) cons
 }
 
 long ORVENProjection::inverse(double x, double y, double& lat, double& lon) const {
-    if (!transformation_->apply(PJ_INV, x, y)) return status::kNotProjectable;
-    lat = toDegrees(y);
+    double u = x, v = y;
+    if (!transformation_->apply(PJ_INV, u, v)) return status::kNotProjectable;
     // PROJ keeps to a half turn in radians, which can come out a rounding beyond it in degrees.
-    lon = std::clamp(toDegrees(x), -180.0, 180.0);
+    const Place answered{toDegrees(v), std::clamp(toDegrees(u), -180.0, 180.0)};
+    // Off the earth's image some inverses still answer, with a latitude beyond a pole or a place whose image lies
+    // elsewhere. The point may yet have a true answer: across the seam or over the pole from the one given, or one that
+    // a search finds.
+    std::optional<Place> found;
+    for (const Place place : {answered, answered.acrossSeam(), answered.overThePole()}) {
+        if (!found && isImageOf(*this, place, x, y)) found = place.withinPoles();
+    }
+    if (!found) found = searchFor(*this, x, y, answered.withinPoles());
+    if (!found) return status::kNotProjectable;
+    lat = found->lat;
+    lon = found->lon;
     return status::kOk;
 }

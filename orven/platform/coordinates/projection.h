@@ -70,7 +70,8 @@ public:
 
     /// Takes any longitude. A point that can't be projected gives a status and writes nothing.
     virtual long forward(double lat, double lon, double& x, double& y) const;
-    /// Gives a longitude from -180 to 180, or a status and nothing.
+    /// Gives a latitude from -90 to 90 and a longitude from -180 to 180 whose image is the point, or a status and
+    /// nothing for a point off the earth's image.
     virtual long inverse(double x, double y, double& lat, double& lon) const;
 
     PROJ_TYPE getProjType() const { return type_; }
