@@ -72,6 +72,8 @@ TEST_F(Border, ACopyOutlivesItsSourceAndWorksOnceItHasAStyle) {
     EXPECT_EQ(bare.makeGeometry(), -1);
     EXPECT_TRUE(bare.getGeometry().isNotOk());
     ASSERT_EQ(bare.reArrange(chart.corners, style), 0);
+    EXPECT_EQ(bare.makeGeometry(), 0) << "with a maker of the style's kind";
+    EXPECT_EQ(bare.getGeometry().getHalfTicks(TOP).size(), made->getHalfTicks(TOP).size());
     ASSERT_EQ(bare.setMaker(ORVENGeogStandardBorderGeomMaker(chart.map, chart.corners, {})), 0);
     EXPECT_EQ(bare.makeGeometry(), 0);
     EXPECT_FALSE(bare.getGeometry().getHalfTicks(TOP).empty());

@@ -564,6 +564,89 @@ TEST_F(StandardBorder, CornerLabelsAreRoundedByTheirRuleAndLieInside) {
         110980);
 }
 
+TEST_F(StandardBorder, CornerAndPaperSizeTextsReadUprightOnATurnedChartAndKeepTheirBoxes) {
+    // Unturned, latitudes read eastward and longitudes up the west edge and down the east one, also where a meridian
+    // leans. Turned, a text turns over exactly when it would read leftward: eastward beyond a quarter turn and up to
+    // three quarters, upward beyond none and below a half, downward beyond a half and below a whole turn.
+    const struct {
+        double angle;
+        bool east, up, down;
+    } turns[] = {{0.0, false, false, false},  {0.1, false, true, false},   {30.0, false, true, false},
+                 {90.0, false, true, false},  {90.1, true, true, false},   {100.0, true, true, false},
+                 {180.0, true, false, false}, {180.1, true, false, true},  {200.0, true, false, true},
+                 {269.9, true, false, true},  {270.0, false, false, true}, {300.0, false, false, true},
+                 {359.9, false, false, true}, {-30.0, false, false, true}};
+    struct Texts {
+        std::vector<Reading> corners, paperSize;
+    };
+    const auto textsOn = [&](Chart& on) {
+        const MadeBorder made(on, style);
+        Texts texts;
+        for (const auto corner : kFourCorners) {
+            for (const auto type : kHemisphereTypes) {
+                for (const ORVENName* label : made->getCornerLabel(corner, type))
+                    texts.corners.emplace_back(*label, on.mm());
+            }
+        }
+        for (const auto& label : made->getPaperSizeLabelList()) texts.paperSize.emplace_back(*label, on.mm());
+        return texts;
+    };
+    const auto isTurnedOver = [](Vector unturned, const auto& turn) {
+        return std::abs(unturned.x) > std::abs(unturned.y) ? turn.east : unturned.y > 0 ? turn.up : turn.down;
+    };
+    // Down a meridian that leans a degree or two a text reads as well as its neighbours.
+    const auto isUpsideDown = [](const Reading& text, double angle) {
+        return text.direction().turned(toRadians(angle)).x < -0.1;
+    };
+
+    const std::tuple<std::string, Polyline, size_t> charts[] = {
+        {mercator(0, 43), box(5.1, 43, 5.3, 43.2), 1},
+        {mercator(180, 43), box(179.9, 43, -179.9, 43.2), 1},
+        {conic(0, -50, -60), box(-2, -55, 2, -53), 3},
+    };
+    for (const auto& [definition, ring, paperSizeTexts] : charts) {
+        Chart upright(definition, 50'000, ring, 0.0);
+        const Texts unturned = textsOn(upright);
+        ASSERT_EQ(unturned.corners.size(), 8u) << definition;
+        ASSERT_EQ(unturned.paperSize.size(), paperSizeTexts) << definition;
+        for (const auto& list : {unturned.corners, unturned.paperSize}) {
+            for (const Reading& text : list) {
+                const Vector way = text.direction();
+                EXPECT_GT(std::abs(way.x) > std::abs(way.y) ? way.x : std::abs(way.y), 0.99) << text.text;
+            }
+        }
+        for (const auto& turn : turns) {
+            Chart turned(definition, 50'000, ring, turn.angle);
+            const Texts texts = textsOn(turned);
+            ASSERT_EQ(texts.corners.size(), unturned.corners.size());
+            ASSERT_EQ(texts.paperSize.size(), unturned.paperSize.size());
+            const std::string where = std::to_string(turn.angle) + " degrees on " + definition;
+            size_t upsideDown = 0;
+            for (const auto& [list, was] :
+                 {std::pair(&texts.corners, &unturned.corners), std::pair(&texts.paperSize, &unturned.paperSize)}) {
+                for (size_t i = 0; i < list->size(); ++i) {
+                    const Reading &text = (*list)[i], &before = (*was)[i];
+                    upsideDown += isUpsideDown(text, turn.angle);
+                    EXPECT_EQ(text.text, before.text);
+                    const double sense = isTurnedOver(before.direction(), turn) ? -1 : 1;
+                    EXPECT_TRUE(isNear(text.direction(), before.direction() * sense)) << text.text << ", " << where;
+                    // The three parts of a paper size change places along the edge, so that they still read in order.
+                    const double along = list->size() == 3 ? (text.centre - before.centre).dot(before.direction()) : 0;
+                    EXPECT_TRUE(isNear(text.centre, before.centre + before.direction() * along, turned.mm(0.01)))
+                        << text.text << ", " << where;
+                }
+            }
+            EXPECT_EQ(upsideDown, 0u) << where;
+            if (paperSizeTexts == 3) {
+                const Reading &upper = texts.paperSize[0], &lower = texts.paperSize[1], &rest = texts.paperSize[2];
+                for (const Reading* width : {&upper, &lower})
+                    EXPECT_GT((rest.start - width->end).dot(rest.direction()), -turned.mm(0.01))
+                        << width->text << ", " << where;
+            }
+        }
+    }
+}
+
 TEST_F(StandardBorder, OverTheDateLineACornersLabelsAreWrittenInTheFontOfTheCornerTheyStandAt) {
     // Only the south-west definition is switched on; over the date line its texts stand at the south-east corner.
     Chart over(conic(180, 50, 60), 8e6, box(170, 50, -170, 60));

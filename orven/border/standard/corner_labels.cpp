@@ -8,17 +8,25 @@ using namespace BORDER_ENUM;
 namespace {
 
 /// The way of a text that starts or ends at a vertex: latitudes follow the parallel and read eastward, longitudes
-/// follow the meridian and read as the ring runs.
+/// follow the meridian and read as the ring runs, all as a reader of the unturned chart sees them.
 struct Course {
     const Neatline::Segment& segment;
     bool startsAtVertex;
+    HEMISPHERE_TYPE type;
 
     Course(const Neatline& neatline, const Neatline::Segment& atVertex, HEMISPHERE_TYPE type)
         : segment(atVertex.graduation() != type ? atVertex : neatline.before(atVertex)),
-          startsAtVertex(&segment == &atVertex) {}
+          startsAtVertex(&segment == &atVertex),
+          type(type) {}
 
     bool readsWithRing() const { return segment.side != BOTTOM; }
     bool readsAwayFromVertex() const { return readsWithRing() == startsAtVertex; }
+    /// Along the axis of the edge: a text that runs down a leaning meridian reads straight down, as its neighbours do,
+    /// so that only the chart's turn decides whether it must be turned over.
+    Vector reading() const {
+        const Vector chord = (Vector(segment.line.back()) - Vector(segment.line.front())) * (readsWithRing() ? 1 : -1);
+        return type == LATITUDE ? Vector(chord.x < 0 ? -1 : 1, 0) : Vector(0, chord.y < 0 ? -1 : 1);
+    }
 };
 
 /// `outwardSign` is +1 when greater values lie outside the chart.
@@ -104,8 +112,13 @@ long ORVENGeogStandardBorderGeomMaker::makeCornerLabelCurve(HEMISPHERE_TYPE type
     llFormatter::getSegment(line, alongOffset, size.width, line);
     if (!course.readsAwayFromVertex()) reversePointList(line);
 
-    // The box stands on the left of the path, and inside is on the right of the ring.
-    makeParallelLine(line, path, course.readsWithRing() ? -(acrossOffset + size.height) : acrossOffset);
+    // The box stands on the left of the path, and inside is on the right of the ring. A text turned over stands on the
+    // box's other long side, so that the box stays where it is.
+    const double inward = course.readsWithRing() ? -1.0 : 1.0;
+    const auto [rightSide, leftSide] = std::minmax({inward * acrossOffset, inward * (acrossOffset + size.height)});
+    const bool turnsOver = isUpsideDown(course.reading());
+    makeParallelLine(line, path, turnsOver ? leftSide : rightSide);
+    if (turnsOver) reversePointList(path);
     label = std::make_unique<ORVENName>(text, ORVENCurvedLayout(std::move(path)));
     return status::kOk;
 }
@@ -170,7 +183,8 @@ long ORVENGeogStandardBorderGeomMaker::makePaperSizeLabel() {
     const TextSize middleSize = measureText(middle, toUnits(1.0));
     const double widthsLength =
         std::max(measureText(upper, toUnits(1.0)).width, measureText(lower, toUnits(1.0)).width);
-    const bool widthsComeFirst = Course(neatline, *neatline.segmentAt(vertex), type).readsAwayFromVertex();
+    const Course course(neatline, *neatline.segmentAt(vertex), type);
+    const bool widthsComeFirst = course.readsAwayFromVertex() != isUpsideDown(course.reading());
     place(upper, widthsComeFirst ? 0.0 : middleSize.width, middleSize.height / 2);
     place(lower, widthsComeFirst ? 0.0 : middleSize.width, -middleSize.height / 2);
     place(middle, widthsComeFirst ? widthsLength : 0.0, 0.0);
