@@ -42,7 +42,7 @@ ORVENType<ORVENGeogBorderStyle> readStyle(const InputFile& file) {
 
 }  // namespace
 
-void drawBorder(const InputFile& file, Sheet& sheet, const ORVENCompoundDrawingTool& view) {
+ORVENUString drawBorder(const InputFile& file, Sheet& sheet, const ORVENCompoundDrawingTool& view) {
     const ORVENType<ORVENGeogBorderStyle> style = readStyle(file);
     style->setNeatlineMethod(sheet.isCurved ? ORVENGeogBorderStyle::CURVED_NEATLINE
                                             : ORVENGeogBorderStyle::STRAIGHT_NEATLINE);
@@ -56,4 +56,5 @@ void drawBorder(const InputFile& file, Sheet& sheet, const ORVENCompoundDrawingT
     const ORVENCover& cover = *border->getCover();
     sheet.occupied.include({cover.getMinX(), cover.getMinY()});
     sheet.occupied.include({cover.getMaxX(), cover.getMaxY()});
+    return style->getName();
 }

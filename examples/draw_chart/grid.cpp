@@ -2,7 +2,7 @@
 #include "orven/grid/files/factory.h"
 #include "sheet.h"
 
-void drawGrid(const InputFile& file, Sheet& sheet, const ORVENCompoundDrawingTool& view) {
+ORVENUString drawGrid(const InputFile& file, Sheet& sheet, const ORVENCompoundDrawingTool& view) {
     ORVENGeogGridFactory styles;
     bool isReadOnly = false;
     file.check(styles.open(file.path, isReadOnly), "reading the grid styles");
@@ -36,4 +36,5 @@ void drawGrid(const InputFile& file, Sheet& sheet, const ORVENCompoundDrawingToo
             sheet.occupied.include({laidOut.extent.maxX, laidOut.extent.maxY});
         }
     }
+    return style.getName();
 }

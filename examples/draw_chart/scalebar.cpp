@@ -37,7 +37,7 @@ Reach reachOf(const ORVENScaleBar& bar) {
 
 }  // namespace
 
-void drawScaleBar(const InputFile& file, Sheet& sheet, const ORVENCompoundDrawingTool& view) {
+ORVENUString drawScaleBar(const InputFile& file, Sheet& sheet, const ORVENCompoundDrawingTool& view) {
     // The XML file and the legacy text file have the same extension; the catalogue reads both.
     bool isReadOnly = false;
     const ORVENScaleBarXMLDefinitionFactory catalogue(file.path, isReadOnly);
@@ -47,9 +47,9 @@ void drawScaleBar(const InputFile& file, Sheet& sheet, const ORVENCompoundDrawin
 
     // The bar is true at the chart's middle latitude, and its caption shows the chart's scale.
     const double middleX = (sheet.occupied.min.x + sheet.occupied.max.x) / 2;
+    const ORVENUString key = file.keyAmong(keys);
     ORVENSpoTType<ORVENScaleBar> bar;
-    file.check(catalogue.getScaleBarDefinition(file.keyAmong(keys), *sheet.map, {middleX, 0.0},
-                                               middleLatitude(sheet, file), bar),
+    file.check(catalogue.getScaleBarDefinition(key, *sheet.map, {middleX, 0.0}, middleLatitude(sheet, file), bar),
                "making the scale bar");
     file.check(bar ? 0 : orven::status::kNotRegularOrSliding, "making the scale bar");
 
@@ -69,4 +69,5 @@ void drawScaleBar(const InputFile& file, Sheet& sheet, const ORVENCompoundDrawin
     const double halfLength = bar->getLength() / 2;
     sheet.occupied.include({middleX - halfLength, originY - reach.below * mm});
     sheet.occupied.include({middleX + halfLength, originY});
+    return key;
 }

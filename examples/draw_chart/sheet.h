@@ -43,9 +43,10 @@ struct Sheet {
     orven::Extent occupied;
 };
 
-// Each reads one definition from its kind of style file, makes the feature and draws it.
+// Each reads one definition from its kind of style file, makes the feature and draws it, and gives the definition's
+// key.
 
-void drawBorder(const InputFile& file, Sheet& sheet, const ORVENCompoundDrawingTool& view);
-void drawSubGrad(const InputFile& file, Sheet& sheet, const ORVENCompoundDrawingTool& view);
-void drawScaleBar(const InputFile& file, Sheet& sheet, const ORVENCompoundDrawingTool& view);
-void drawGrid(const InputFile& file, Sheet& sheet, const ORVENCompoundDrawingTool& view);
+ORVENUString drawBorder(const InputFile& file, Sheet& sheet, const ORVENCompoundDrawingTool& view);
+ORVENUString drawSubGrad(const InputFile& file, Sheet& sheet, const ORVENCompoundDrawingTool& view);
+ORVENUString drawScaleBar(const InputFile& file, Sheet& sheet, const ORVENCompoundDrawingTool& view);
+ORVENUString drawGrid(const InputFile& file, Sheet& sheet, const ORVENCompoundDrawingTool& view);

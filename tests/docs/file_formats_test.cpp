@@ -13,6 +13,7 @@
 #include "orven/scalebar/definitions/legacy_factory.h"
 #include "orven/scalebar/definitions/xml_factory.h"
 #include "orven/scalebar/drawing_tools.h"
+#include "orven/startup/composer_settings.h"
 #include "orven/subgrad/definition_factory.h"
 #include "orven/subgrad/drawing_tool.h"
 #include "tests/support/borders.h"
@@ -110,10 +111,8 @@ TEST(DocumentedFiles, OfLegacyBorderStylesReadWithMessagesOnlyOfWhatTheyLeaveOut
     ORVENUString log;
     bool isReadOnly = true;
     ASSERT_EQ(styles.open(file.path, log, isReadOnly, false), 0);
-    // A message at line 0 is of a sub-section that was not there to search.
-    EXPECT_EQ(std::regex_replace(log.utf8(),
-                                 std::regex("No value for \\w+ line number 0| is invalid and ignored at line 0"), ""),
-              "");
+    // The document quotes the log a message a line; the log runs them together.
+    EXPECT_EQ(log.utf8(), std::regex_replace(documented("legacy-border-styles-log"), std::regex("\n"), ""));
     const auto& read = styles.getStyles().getStyles();
     ASSERT_EQ(read.size(), 1u);
     const auto& harbour = dynamic_cast<const ORVENGeogStandardBorderStyle&>(*read.front());
@@ -242,6 +241,85 @@ TEST(DocumentedFiles, OfSubGraduationDefinitionsReadWholeAndDrawLabelledMinutes)
     const RecordingCanvas canvas = drawn<ORVENSubGradDrawingTool>(*graduation, chart.map.getScale());
     EXPECT_GT(canvas.lines.size(), 60u) << "a tick every 6 seconds over 6 minutes";
     EXPECT_GE(canvas.labels.size(), 5u) << "a label every minute";
+}
+
+/// The chart that a documented start-up file describes, shown turned by `angle` radians.
+struct DocumentedChart {
+    DocumentedChart(const std::string& name, double angle) : file(name, ".xml") {
+        EXPECT_EQ(settings.read(file.path), 0);
+        double scale = 0.0;
+        EXPECT_TRUE(settings.getScale(scale));
+        EXPECT_TRUE(settings.getNeatlineLonLat(neatline));
+        alignment = settings.getChartAlignment(angle);
+        ORVENUString scaler;
+        EXPECT_TRUE(settings.getScaler(scaler));
+        ORVENType<ORVENCoordSystem> system;
+        EXPECT_EQ(
+            settings.getCoordSystem("", alignment ? *alignment : ORVENChartAlignment(), ORVENScaler(scaler), system),
+            0);
+        map = std::make_unique<ORVENMap>(*system, scale);
+        EXPECT_EQ(ORVENBorderCorners::decodeMapLonLat(*map, neatline, corners), 0);
+        Polyline xy;
+        corners.getNeatlineXY(xy);
+        const Extent extent = Extent::of(xy);
+        map->setCover(ORVENCover(*system, extent.min.x, extent.min.y, extent.max.x, extent.max.y));
+    }
+
+    /// What a border of the documented style draws around the chart.
+    RecordingCanvas bordered(const std::string& key) const {
+        const DocumentedFile definitions("border-definitions", ".bsd");
+        ORVENBorderDefinitionFactory catalogue;
+        EXPECT_EQ(catalogue.open(definitions.path), 0);
+        ORVENType<ORVENGeogBorderStyle> style;
+        EXPECT_EQ(catalogue.getBorderDefinition(key, style), 0);
+        long status = 0;
+        const auto border = ORVENGeogBorder::create(*map, corners, *style, ORVENTextualAttributes(), status);
+        EXPECT_EQ(status, 0);
+        return drawn<ORVENGeogBorderDrawingTool>(*border, map->getScale());
+    }
+
+    DocumentedFile file;
+    ORVENLayoutComposerXmlCmdLine settings{""};
+    Polyline neatline;
+    ORVENType<ORVENChartAlignment> alignment;
+    std::unique_ptr<ORVENMap> map;
+    ORVENBorderCorners corners;
+};
+
+TEST(DocumentedFiles, OfAStartUpOnAProjectionReadWholeAndTakeABorder) {
+    const DocumentedChart chart("startup-on-a-projection", 0.0);
+    EXPECT_FALSE(chart.alignment) << "no alignment on a projection";
+    EXPECT_EQ(chart.map->getScale(), 25000);
+    ASSERT_EQ(chart.neatline.size(), 4u);
+    EXPECT_TRUE(isNear(Vector(chart.neatline[0]), {5 + 16.0 / 60, 43 + 10.0 / 60}));
+    EXPECT_TRUE(isNear(Vector(chart.neatline[2]), {5 + 26.0 / 60, 43 + 16.0 / 60}));
+    const RecordingCanvas canvas = chart.bordered("Harbour");
+    EXPECT_FALSE(canvas.lines.empty());
+    EXPECT_FALSE(canvas.labels.empty());
+}
+
+TEST(DocumentedFiles, OfAChartAlignedStartUpLaysTheProjectionOnMetresOnTheChartAndTurnsWithTheAngle) {
+    constexpr double kAngle = std::numbers::pi / 6;
+    const DocumentedChart chart("startup-chart-aligned", kAngle);
+    ASSERT_TRUE(chart.alignment);
+    const ORVENCoordSystem& system = chart.map->getCoordSystem();
+    EXPECT_EQ(system.getCoordinateType(), ORVEN::CHART_ALIGNED);
+    EXPECT_DOUBLE_EQ(system.getChartAngle(), kAngle);
+    // 25 km of the projection are one metre of the chart at 1:25,000, so a millimetre on the chart is 0.001.
+    EXPECT_NEAR(chart.map->mmOnMapToUserFactor(), 0.001, 1e-12);
+
+    // The neatline, a rectangle 16 km by 6 km on the ground turned 30° clockwise, is 640 mm by 240 mm on the chart.
+    Polyline xy;
+    chart.corners.getNeatlineXY(xy);
+    ASSERT_GE(xy.size(), 3u);
+    const Vector across = Vector(xy[1]) - Vector(xy[0]), along = Vector(xy[2]) - Vector(xy[1]);
+    EXPECT_NEAR(across.length(), 0.240, 1e-4);
+    EXPECT_NEAR(along.length(), 0.640, 1e-4);
+    EXPECT_NEAR(std::atan2(along.y, along.x), -kAngle, 1e-4) << "the host's turn of 30° shows it level";
+
+    const RecordingCanvas canvas = chart.bordered("Strip");
+    EXPECT_FALSE(canvas.lines.empty());
+    EXPECT_FALSE(canvas.labels.empty());
 }
 
 }  // namespace
