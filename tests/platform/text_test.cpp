@@ -80,6 +80,21 @@ TEST(CairoCanvas, WritesAPageThatFitsTheDrawingAtItsTrueSize) {
     EXPECT_FALSE(std::filesystem::exists(folder.path("a.gif")));
 }
 
+TEST(CairoCanvas, RefusesAPngThatCantGiveAMillimetreAPixelAndLeavesTheOldFile) {
+    const TempFolder folder;
+    ORVENPen pen;
+    pen.setThicknessMM(1.0);
+    // Without margins the page is the line and half its pen at each end: 8,000 pixels hold 8,000 mm, and no more.
+    for (const auto& [length, isWritten] : {std::pair(7999.0, true), {7999.001, false}, {2e5, false}}) {
+        CairoCanvas canvas({.unitsPerMM = 1, .angle = 0, .margin = 0, .dotsPerInch = 100});
+        ASSERT_EQ(canvas.drawLine({{0, 0}, {length, 0}}, pen), 0);
+        folder.write("a.png", "old");
+        EXPECT_EQ(canvas.save(folder.path("a.png")), isWritten ? 0 : orven::status::kCannotDraw) << length;
+        EXPECT_EQ(contentsOf(folder.path("a.png")) == "old", !isWritten) << length;
+        EXPECT_EQ(canvas.save(folder.path("a.pdf")), 0) << length;
+    }
+}
+
 TEST(CairoCanvas, DrawsEveryLineOfOnePenApartAndClosesItsRings) {
     const TempFolder folder;
     CairoCanvas canvas({.unitsPerMM = 1, .angle = 0, .margin = 1, .dotsPerInch = 100});

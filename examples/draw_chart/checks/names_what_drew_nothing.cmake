@@ -1,4 +1,5 @@
-# Runs draw_chart on a grid whose lines all miss the chart: alone, and beside a border.
+# Runs draw_chart on a grid whose lines all miss the chart, alone and beside a border, and on a bar so long that a PNG
+# can't show it.
 # Usage: cmake -DDRAW_CHART=PATH -DCHARTS=FOLDER -DWORK=FOLDER -P names_what_drew_nothing.cmake
 
 # The sample grid, a line every 100,000 km.
@@ -36,3 +37,15 @@ draw_chart(${WORK}/beside.png ${CHARTS}/borders.bsd:Harbour ${WORK}/far.grd:Line
 expect("A page with a border on it is written" result EQUAL 0)
 expect("Only the grid is named" errors STREQUAL said_grid)
 expect("The page is written" EXISTS ${WORK}/beside.png)
+
+# A misspelt major section keeps its default length of 5000 nautical miles: a page of hundreds of metres.
+file(WRITE ${WORK}/long.ssd "[ZEM_SCALEBAR_DEFINITION_FILE_V1]\nKEY|Long\nTYPE|REGULAR\n<MAJORSCALEBARSTART>|\n\
+ENABLED|1\nLENGTH|3\nLABELSPACING|1\nTICKSPACING|1\n<ENDDEFINITION>|\n<SCALEBARUNITSDEFSTART>|\nENABLED|1\n\
+SCALEBARUNITS|0\n<ENDDEFINITION>|\nWIDTH|1.6\n|\n")
+draw_chart(${WORK}/long.png ${WORK}/long.ssd:Long)
+expect("A PNG that can't show its page ends the program with 1" result EQUAL 1)
+string(FIND "${errors}" "draw_chart: ${WORK}/long.png: writing the drawing failed with status 200011\n" at)
+expect("The PNG that can't be written is named" at GREATER -1)
+expect("No blank PNG is written" NOT EXISTS ${WORK}/long.png)
+draw_chart(${WORK}/long.pdf ${WORK}/long.ssd:Long)
+expect("A PDF shows the same page" result EQUAL 0)

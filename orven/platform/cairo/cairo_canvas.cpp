@@ -19,6 +19,8 @@ namespace {
 
 constexpr double kPointsPerMM = 72.0 / kMMPerInch;
 constexpr double kMostPixels = 8000.0;
+/// Below this a PNG shows nothing that could be read or measured, however much was drawn: it is refused.
+constexpr double kFewestPixelsPerMM = 1.0;
 /// Cairo's fixed-point coordinates end not far beyond a page of this many millimetres.
 constexpr double kLargestPage = 1e6;
 /// A pen without thickness draws a hairline.
@@ -209,6 +211,7 @@ public:
         if (format == Format::None || !(page.x < kLargestPage && page.y < kLargestPage)) return false;
 
         const double pixelsPerMM = std::min(view.dotsPerInch / kMMPerInch, kMostPixels / std::max(page.x, page.y));
+        if (format == Format::Png && pixelsPerMM < kFewestPixelsPerMM) return false;
         const double scale = format == Format::Png ? pixelsPerMM : kPointsPerMM;
         const Surface surface = createSurface(format, page * scale, bytes);
         {

@@ -15,7 +15,8 @@ public:
         double angle = 0.0;
         /// Blank millimetres around what is drawn.
         double margin = 10.0;
-        /// For PNG only, and lowered where the picture would be more than 8,000 pixels wide or high.
+        /// For PNG only, and lowered where the picture would be more than 8,000 pixels wide or high, but not below a
+        /// pixel a millimetre: a page of more than 8 m on a side is written as PDF or SVG only.
         double dotsPerInch = 150.0;
     };
 
@@ -27,7 +28,8 @@ public:
 
     /// Whether the path ends in ".pdf", ".svg" or ".png".
     static bool canWrite(const ORVENUString& path);
-    /// Writes the format that the path's extension names. A failure leaves no file, or the old one whole.
+    /// Writes the format that the path's extension names. A page that the format can't hold gives `kCannotDraw`. A
+    /// failure leaves no file, or the old one whole.
     long save(const ORVENUString& path) const;
 
 private:
