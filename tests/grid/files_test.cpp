@@ -296,6 +296,33 @@ TEST(LegacyGridStyleFile, KeepsItsStylesThroughASave) {
     EXPECT_EQ(LegacyGridWriterAccess::save(ORVENGeogGridFactory21(), folder.path("empty.grd")), 110817);
 }
 
+TEST(LegacyGridStyleFile, WritesEachNumberAsTheShortestTextThatReadsBackAndNamesItsEncoding) {
+    const TempFolder folder;
+    Attributes style = fullStyle("Grille \u00E9", 1000);
+    style.setLineWeight(3.5833333333333335);
+    style.setTickOffset(0.000001);
+    style.setCrossLen(1e-7);
+    ORVENGeogGridFactory21 written;
+    written.addStyle(style);
+    const std::string path = folder.path("legacy.grd");
+    ASSERT_EQ(LegacyGridWriterAccess::save(written, path), 0);
+    const std::string xml = contentsOf(path);
+    EXPECT_TRUE(xml.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")) << xml.substr(0, 60);
+    for (const char* element : {"<StyleName>Grille \u00E9</StyleName>", "<LineWeight>3.5833333333333335</LineWeight>",
+                                "<TickOffset>0.000001</TickOffset>", "<CrossLen>1e-07</CrossLen>"}) {
+        EXPECT_NE(xml.find(element), std::string::npos) << element;
+    }
+
+    ORVENGeogGridFactory21 legacy;
+    bool isReadOnly = false;
+    ASSERT_EQ(legacy.open(path, isReadOnly), 0);
+    const Attributes* read = legacy.getStyles().getStyle("Grille \u00E9");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->getLineWeight(), 3.5833333333333335);
+    EXPECT_EQ(read->getTickOffset(), 0.000001);
+    EXPECT_EQ(read->getCrossLen(), 1e-7);
+}
+
 // A host's own legacy file, which writes the writer's pieces into a document of its own.
 struct HostLegacyFile : ORVENGeogGridFactory21 {
     std::string write() const {

@@ -15,6 +15,18 @@ TEST(Strings, HoldUtf8AndReadLegacyBytesAsWindows1252) {
     EXPECT_EQ(orven::legacyTextToUtf8("5° €"), "5° €");
 }
 
+TEST(Strings, WriteBackInWindows1252EveryByteThatTheyReadFromIt) {
+    for (int byte = 0; byte <= 0xFF; ++byte) {
+        const std::string one(1, static_cast<char>(byte));
+        EXPECT_EQ(orven::utf8ToWindows1252(orven::windows1252ToUtf8(one)), one) << byte;
+    }
+    EXPECT_EQ(orven::utf8ToWindows1252("a\u00A0\u00FF\u20AC\u0178\u009D"), "a\xA0\xFF\x80\x9F\x9D");
+    // Code points that stand for no byte, around the table's ends, and bytes that are not UTF-8.
+    for (const char* none : {"\u0080", "\u009F", "\u0100", "\u2248", "\xC9", "\xC2"}) {
+        EXPECT_FALSE(orven::utf8ToWindows1252(none)) << none;
+    }
+}
+
 TEST(NumberText, FollowsItsPatternInAnyLocale) {
     const DecimalCommaLocale locale;
     const std::tuple<double, const char*, const char*> cases[] = {

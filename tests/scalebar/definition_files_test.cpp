@@ -163,6 +163,77 @@ TEST_F(ScaleBarFiles, LegacyFileKeepsItsDefinitionsAndTheirUnitThroughASave) {
     EXPECT_EQ(status, -1) << "a key that is found leaves the status";
 }
 
+TEST_F(ScaleBarFiles, LegacyFileOfAnOlderSystemKeepsItsWindows1252BytesThroughASave) {
+    const DecimalCommaLocale locale;
+    // The same definition in UTF-8 and in Windows-1252, which has a byte for each of these characters; 0x81 is one of
+    // the five bytes that it leaves undefined.
+    const char* caption = "\u00C9chelle \u00E0 60\u00B0";
+    const char* latitudeLabel = "60\u00B0N \u00C9";
+    const char* description = "C\u00F4te d'\u00C9meraude 10\u00B0 5 \u20AC \u0081";
+    const std::pair<const char*, const char*> bytesOf[] = {{"\u00C9", "\xC9"}, {"\u00B0", "\xB0"}, {"\u00E0", "\xE0"},
+                                                           {"\u00F4", "\xF4"}, {"\u20AC", "\x80"}, {"\u0081", "\x81"}};
+    ScaleBarDefinition record = legacyRecord("Sliding", "SLIDING");
+    record.topCaption.setLabel(caption);
+    record.topLatitudeLabel = latitudeLabel;
+    record.description = description;
+    ORVENScaleBarDefinitionFactory written;
+    written.addScaleBarDefinition(record);
+    ASSERT_EQ(written.writeScaleBarDefinitionFile(folder.path("utf8.ssd").c_str()), 0);
+    const std::string inUtf8 = contentsOf(folder.path("utf8.ssd"));
+    std::string in1252 = inUtf8;
+    for (const auto& [character, byte] : bytesOf) {
+        for (size_t at = in1252.find(character); at != std::string::npos; at = in1252.find(character, at)) {
+            in1252.replace(at, std::string_view(character).size(), byte);
+        }
+    }
+    ASSERT_NE(in1252.find("\nTOPLATITUDELABEL|60\xB0N \xC9\n"), std::string::npos);
+
+    for (const std::string& file : {in1252, inUtf8}) {
+        const auto read = readLegacy(file);
+        long status = 0;
+        const auto got = read.getScaleBarDefinition("Sliding", status);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->topCaption.getLabel().utf8(), caption);
+        EXPECT_EQ(got->topLatitudeLabel.utf8(), latitudeLabel);
+        EXPECT_EQ(got->description, description);
+        const std::string path = folder.path("saved.ssd");
+        ASSERT_EQ(read.writeScaleBarDefinitionFile(path.c_str()), 0);
+        EXPECT_EQ(contentsOf(path), file) << "a save writes the texts in the encoding that the file was read in";
+
+        const auto converted = readXml(file).getScaleBarDefinition("Sliding", status);
+        ASSERT_TRUE(converted);
+        EXPECT_EQ(converted->description, ORVENUString(description));
+        EXPECT_EQ(converted->topCaption.getLabel().utf8(), caption);
+        EXPECT_EQ(converted->topLatitudeLabel.utf8(), latitudeLabel);
+    }
+
+    // The file's places count its own bytes: 79 of "É" fill a caption there. A character that it has no byte for
+    // can't be written back, and the old file stays.
+    const std::string windows1252 = folder.write("windows1252.ssd", in1252);
+    const std::string path = folder.write("kept.ssd", "old");
+    const auto withCaption = [&](const std::string& text) {
+        auto edited = read<ORVENScaleBarDefinitionFactory>(windows1252);
+        ScaleBarDefinition added = record;
+        added.key = "Added";
+        added.topCaption.setLabel(text);
+        edited.addScaleBarDefinition(added);
+        return edited.writeScaleBarDefinitionFile(path.c_str());
+    };
+    std::string full;
+    for (int i = 0; i < 79; ++i) full += "\u00C9";
+    EXPECT_EQ(withCaption(full + "\u00C9"), status::kValueDoesNotFit);
+    EXPECT_EQ(withCaption("1 \u2248 2"), status::kValueDoesNotFit);
+    EXPECT_EQ(withCaption("\u0080"), status::kValueDoesNotFit) << "0x80 is the euro sign";
+    EXPECT_EQ(contentsOf(path), "old");
+    ASSERT_EQ(withCaption(full), 0);
+    long status = 0;
+    EXPECT_EQ(read<ORVENScaleBarDefinitionFactory>(path).getScaleBarDefinition("Added", status)->topCaption.getLabel(),
+              ORVENUString(full));
+    const auto original = read<ORVENScaleBarDefinitionFactory>(windows1252);
+    expectFailedSavesLeaveTheFileWhole(
+        "bars.ssd", [&](const std::string& target) { return original.writeScaleBarDefinitionFile(target.c_str()); });
+}
+
 TEST_F(ScaleBarFiles, LegacyWriterSpellsEachKindOfColourAndTheFontInTheFilesOwnForm) {
     ScaleBarDefinition record = legacyRecord("Colours");
     record.colour = std::make_unique<ORVENHLSColour>(120, 50, 100);

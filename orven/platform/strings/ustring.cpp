@@ -8,6 +8,19 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
+// Windows-1252 differs from the first 256 code points only from 0x80 to 0x9F; the five bytes that it leaves undefined
+// stand for the code points of their own number, so that they come back as they were.
+constexpr unsigned char kFirstWindows1252Only = 0x80;
+constexpr char32_t kWindows1252From80[] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                           0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char32_t windows1252Character(unsigned char byte) {
+    const size_t index = byte - kFirstWindows1252Only;
+    return index < std::size(kWindows1252From80) ? kWindows1252From80[index] : byte;
+}
+
 bool isCharacter(char32_t code) { return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF); }
 
 /// Takes one character off the front of `bytes`, or one byte when they don't start with a character.
@@ -95,12 +108,25 @@ std::string orven::legacyTextToUtf8(std::string_view bytes) {
 }
 
 std::string orven::windows1252ToUtf8(std::string_view bytes) {
-    // Windows-1252 differs from the first 256 code points only from 0x80 to 0x9F.
-    constexpr char16_t kFrom80[] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     std::string utf8;
-    for (const unsigned char byte : bytes) appendUtf8(byte >= 0x80 && byte < 0xA0 ? kFrom80[byte - 0x80] : byte, utf8);
+    for (const unsigned char byte : bytes) appendUtf8(windows1252Character(byte), utf8);
     return utf8;
+}
+
+std::optional<std::string> orven::utf8ToWindows1252(std::string_view utf8) {
+    std::string bytes;
+    bytes.reserve(utf8.size());
+    while (!utf8.empty()) {
+        const std::optional<char32_t> code = takeCharacter(utf8);
+        if (!code) return std::nullopt;
+        const auto* inTable = std::find(std::begin(kWindows1252From80), std::end(kWindows1252From80), *code);
+        if (inTable != std::end(kWindows1252From80)) {
+            bytes += static_cast<char>(kFirstWindows1252Only + (inTable - std::begin(kWindows1252From80)));
+        } else if (*code <= 0xFF && windows1252Character(static_cast<unsigned char>(*code)) == *code) {
+            bytes += static_cast<char>(*code);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return bytes;
 }

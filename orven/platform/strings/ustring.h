@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -82,5 +83,8 @@ std::string legacyTextToUtf8(std::string_view bytes);
 bool isUtf8(std::string_view bytes);
 /// Every byte read as a Windows-1252 character, whatever it is.
 std::string windows1252ToUtf8(std::string_view bytes);
+/// The Windows-1252 bytes that `windows1252ToUtf8` reads as `utf8`; nothing when a character has none, or when `utf8`
+/// is not UTF-8.
+std::optional<std::string> utf8ToWindows1252(std::string_view utf8);
 
 }  // namespace orven

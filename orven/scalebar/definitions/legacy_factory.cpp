@@ -33,6 +33,7 @@ long ORVENScaleBarDefinitionFactory::read(const ORVENUString& path, bool& isRead
     isReadOnly = !canReadAndWrite(path);
     LegacyText in(bytes);
     if (in.firstWord() != kSignature) return status::kNotAScaleBarFile;
+    encoding_ = in.encoding();
 
     OwningList<ScaleBarDefinition> records;
     ScaleBarDefinition record;
@@ -128,7 +129,7 @@ long ORVENScaleBarDefinitionFactory::getScaleBarDefinition(
 long ORVENScaleBarDefinitionFactory::writeScaleBarDefinitionFile(const char* path) const {
     std::string text = kSignature;
     for (const ScaleBarDefinition* record : definitions_) {
-        if (const long result = record->writeDefinition(text)) return result;
+        if (const long result = record->writeDefinition(text, encoding_)) return result;
     }
     // The trial creates a missing file, so it waits until there is something to put into it.
     return saveAfterTrialOpen(path, [&] { return saveFile(path, text); });

@@ -45,7 +45,8 @@ public:
                                ORVENSpoTType<ORVENScaleBar>& bar);
 
     /// Writes every definition, or gives the status of the first that the file can't hold, such as one with a number
-    /// that is not finite, and leaves the old file whole.
+    /// that is not finite, and leaves the old file whole. The texts are in the encoding of the file read, so that an
+    /// older system's Windows-1252 file keeps its bytes; a catalogue that was not read from such a file writes UTF-8.
     long writeScaleBarDefinitionFile(const char* path) const;
 
 private:
@@ -55,4 +56,7 @@ private:
     long read(const ORVENUString& path, bool& isReadOnly);
     long build(const ScaleBarDefinition& record, const orven::BarPlacing& placing,
                ORVENSpoTType<ORVENScaleBar>& bar) const;
+
+    /// The encoding of the file read.
+    orven::FileEncoding encoding_ = orven::FileEncoding::Utf8;
 };

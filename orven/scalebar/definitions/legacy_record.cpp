@@ -171,7 +171,7 @@ private:
 /// value that would not read back: a text that doesn't fit its place, or a number that is not finite.
 class LineWriter {
 public:
-    explicit LineWriter(std::string& out) : out_(out) {}
+    LineWriter(std::string& out, FileEncoding encoding) : out_(out), encoding_(encoding) {}
 
     long status() const { return status_; }
     void check(long) {}
@@ -230,15 +230,21 @@ public:
     }
 
 private:
+    /// The file measures a text's place in its own bytes.
     void putText(const char* name, const std::string& value, size_t limit) {
-        if (value.size() > limit || value.find_first_of("\r\n") != std::string::npos) refuse(status::kValueDoesNotFit);
-        put(name, value);
+        const std::optional<std::string> bytes =
+            encoding_ == FileEncoding::Windows1252 ? utf8ToWindows1252(value) : value;
+        if (!bytes || bytes->size() > limit || bytes->find_first_of("\r\n") != std::string::npos) {
+            refuse(status::kValueDoesNotFit);
+        }
+        put(name, bytes.value_or(value));
     }
     void refuse(long result) {
         if (!status_) status_ = result;
     }
 
     std::string& out_;
+    const FileEncoding encoding_;
     long status_ = status::kOk;
 };
 
@@ -295,8 +301,8 @@ bool ScaleBarDefinition::passToNextDefinition(LegacyText& in) {
     return false;
 }
 
-long ScaleBarDefinition::writeDefinition(std::string& out) const {
-    LineWriter lines(out);
+long ScaleBarDefinition::writeDefinition(std::string& out, FileEncoding encoding) const {
+    LineWriter lines(out, encoding);
     ScaleBarDefinition copy = *this;
     if (const long result = definition(lines, copy)) return result;
     lines.put("", "");

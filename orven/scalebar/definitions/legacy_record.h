@@ -3,6 +3,7 @@
 #include <string>
 
 #include "orven/scalebar/definitions/bar_values.h"
+#include "orven/scalebar/definitions/legacy_text.h"
 
 class ORVENScaleBarDefinitionFactory;
 
@@ -30,14 +31,12 @@ private:
 
 inline CopiedColour newBlack() { return std::make_unique<ORVENRGBColour>(0, 0, 0); }
 
-class LegacyText;
-
 }  // namespace orven
 
 /// One definition of the legacy text file of scale-bar definitions (see docs/file-formats.md).
 ///
 /// Texts are 8-bit, UTF-8. The file has room for a key of 78 bytes, a description and captions of 79, a type of 8 and
-/// latitude labels of 39, none with a line end.
+/// latitude labels of 39, none with a line end, counted in the bytes of the file's encoding.
 class ScaleBarDefinition : public orven::ScaleBarValues {
 public:
     /// "REGULAR" or "SLIDING"; a definition of another type makes no bar.
@@ -63,10 +62,10 @@ private:
     /// Whether a definition lies ahead, behind the rest of the current line and any lines that hold no key; if so,
     /// passes over those lines up to the line end before it.
     static bool passToNextDefinition(orven::LegacyText& in);
-    /// Appends the definition; a text that the file can't hold gives `kValueDoesNotFit`, a number that is not finite
-    /// (a colour's component and a font's size too) `kBadNumber`, a type that is neither regular nor sliding
-    /// `kNotRegularOrSliding`.
-    long writeDefinition(std::string& out) const;
+    /// Appends the definition with its texts in `encoding`; a text that the file can't hold, such as one with a
+    /// character that the encoding lacks, gives `kValueDoesNotFit`, a number that is not finite (a colour's component
+    /// and a font's size too) `kBadNumber`, a type that is neither regular nor sliding `kNotRegularOrSliding`.
+    long writeDefinition(std::string& out, orven::FileEncoding encoding) const;
 };
 
 /// Converts 8-bit text to upper case in place.

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "orven/platform/strings/ustring.h"
+
 namespace orven {
 namespace {
 
@@ -12,7 +14,8 @@ constexpr char kWhiteSpace[] = " \t\r\n\v\f";
 
 }  // namespace
 
-LegacyText::LegacyText(std::string_view bytes) {
+LegacyText::LegacyText(std::string_view bytes)
+    : encoding_(isUtf8(bytes) ? FileEncoding::Utf8 : FileEncoding::Windows1252) {
     text_.reserve(bytes.size());
     for (size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
@@ -30,9 +33,9 @@ std::string LegacyText::field(char delimiter, size_t limit) {
         failed_ = true;
         return {};
     }
-    std::string found = text_.substr(at_, end - at_);
+    const std::string_view found = std::string_view(text_).substr(at_, end - at_);
     at_ = std::min(end + 1, text_.size());
-    return found;
+    return encoding_ == FileEncoding::Windows1252 ? windows1252ToUtf8(found) : std::string(found);
 }
 
 std::string LegacyText::word(size_t limit) {

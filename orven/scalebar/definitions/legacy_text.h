@@ -3,16 +3,22 @@
 #include <string>
 #include <string_view>
 
+namespace orven {
+
+/// How a legacy definition file holds its texts.
+enum class FileEncoding { Utf8, Windows1252 };
+
 /// The text of a legacy definition file, read the way its stream was: fields up to a delimiter within a limit, numbers
 /// after white space, words. A field past its limit, a missing number or the end of the text fails the reading, and
 /// from then on every read gives nothing.
-namespace orven {
-
+///
+/// A file that is not UTF-8 is Windows-1252. Limits count the file's own bytes, and fields are given in UTF-8.
 class LegacyText {
 public:
     /// Line ends with a carriage return count as plain line ends.
     explicit LegacyText(std::string_view bytes);
 
+    FileEncoding encoding() const { return encoding_; }
     bool isGood() const { return !failed_; }
     /// What is left to read.
     std::string_view rest() const { return std::string_view(text_).substr(at_); }
@@ -38,6 +44,7 @@ public:
 
 private:
     std::string text_;
+    FileEncoding encoding_ = FileEncoding::Utf8;
     size_t at_ = 0;
     bool failed_ = false;
 };
