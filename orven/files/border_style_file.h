@@ -245,7 +245,9 @@ protected:
     /// The file name that `save` uses; empty when there is none.
     const ORVENUString& fileName() const { return fileName_; }
     void setFileName(const ORVENUString& name) { fileName_ = name; }
-    /// The whole text of the file: the signature, then `parameters`, then the styles.
+    /// The whole text of the file: the signature, then `parameters`, then the styles, in the encoding of the file read,
+    /// so that an older system's Windows-1252 file keeps its bytes; a text with a character that has no byte there is
+    /// refused as one that would not read back.
     long writeStyles(std::string& bytes, std::string_view parameters = {});
     /// Saves `bytes` under the corrected name, after the trial open.
     long saveText(const ORVENUString& corrected, const std::string& bytes);
@@ -291,7 +293,7 @@ private:
     double version_ = 0.0;
     ORVENUString* log_ = nullptr;
     ORVENUString writing_;
-    /// Whether the file at hand is Windows-1252, and not UTF-8.
+    /// Whether the file at hand is Windows-1252, and not UTF-8. It is written back so.
     bool isWindows1252_ = false;
     /// The over-long lines already logged while reading the file at hand.
     std::set<long> longLines_;

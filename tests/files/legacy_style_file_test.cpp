@@ -303,6 +303,54 @@ TEST(LegacyStyleFile, MeasuresALineInTheCharactersOfTheFile) {
     }
 }
 
+TEST(LegacyStyleFile, WritesAWindows1252FileBackInItsOwnBytes) {
+    const TempFolder folder;
+    // 250 letters and " Name=" fill 256 characters as UTF-8's two bytes a letter, and 256 as one byte each.
+    const std::string cp1252Letters(250, '\xE9');
+    std::string utf8Letters;
+    for (size_t i = 0; i < 250; ++i) utf8Letters += "\u00e9";
+    for (const auto& [text, isWindows1252] : {std::pair(std::string("Caf\xE9"), true),
+                                              {std::string("\xC9"
+                                                           "cole \x80 \x81"),
+                                               true},
+                                              {std::string("Caf\u00e9"), false},
+                                              {cp1252Letters.substr(0, 249), true}}) {
+        const std::string path = folder.write(
+            "styles.bsd", "#ORVENGeogBorderStyleFile2.3#\r\n[Style]\r\n Name=" + text + "\r\n Type=StandardChart\r\n");
+        ORVENGeogBorderStyleFile file;
+        ORVENUString log;
+        bool readOnly = false;
+        ASSERT_EQ(file.open(path, log, readOnly, false), 0);
+        log = ORVENUString();
+        ASSERT_EQ(file.saveAs(folder.path("saved.bsd"), log), 0) << text << ": " << log.utf8();
+        const std::string saved = contentsOf(folder.path("saved.bsd"));
+        EXPECT_NE(saved.find(" Name=" + text + "\n"), std::string::npos) << text;
+
+        // The saved file reads as the first did, and saves to the same bytes.
+        ORVENGeogBorderStyleFile again;
+        ASSERT_EQ(again.open(folder.path("saved.bsd"), log, readOnly, false), 0);
+        ASSERT_EQ(again.getStyles().getStyles().size(), 1u) << text;
+        EXPECT_EQ(again.getStyles().getStyles().front()->getName(), file.getStyles().getStyles().front()->getName());
+        ASSERT_EQ(again.saveAs(folder.path("again.bsd"), log), 0);
+        EXPECT_EQ(contentsOf(folder.path("again.bsd")), saved);
+        EXPECT_EQ(saved.find('\xC3') == std::string::npos, isWindows1252) << text;
+    }
+
+    // A character that the file's encoding lacks leaves the old file as it was.
+    const std::string path = folder.write("styles.bsd", "#ORVENGeogBorderStyleFile2.3#\n[Style]\n Name=Caf\xE9\n");
+    ORVENGeogBorderStyleFile file;
+    ORVENUString log;
+    bool readOnly = false;
+    ASSERT_EQ(file.open(path, log, readOnly, false), 0);
+    ORVENGeogStripBorderStyle style;
+    style.setName("\u2248 3 m");
+    file.addStyle(style, nullptr);
+    log = ORVENUString();
+    EXPECT_EQ(file.saveAs(path, log), status::kLineTooLong);
+    EXPECT_EQ(log.utf8(), "The Name of style \"\u2248 3 m\" would not read back and is not saved\n");
+    EXPECT_EQ(contentsOf(path), "#ORVENGeogBorderStyleFile2.3#\n[Style]\n Name=Caf\xE9\n");
+}
+
 TEST(LegacyStyleFile, ReadsAHandWrittenFileAsItsOlderReadersDid) {
     const auto opened = openText(kTwoStandardStyles);
     ASSERT_EQ(opened->status, 0);
