@@ -12,7 +12,7 @@ namespace {
 /// The wanted parts in their own fonts. Minutes or seconds that come first have no leading zero unless it is asked for.
 void compose(const ORVENGeogStripBorderNeatlineLabelDef& def, HEMISPHERE_TYPE type, long position, ORVENText& text) {
     ORVENArray<ORVENUString> parts;
-    llFormatter::makeLabelUniversalFormat(degreesOf(position), def, type == LATITUDE, parts);
+    llFormatter::makeLabelUniversalFormat(labelDegreesOf(position), def, type == LATITUDE, parts);
     for (const LABEL_SECTION section : {DEGREES, MINUTES, SECONDS}) {
         if (!(def.getLabelSectionsRequired() & bitOf(section))) continue;
         ORVENUString& part = parts[section];

@@ -21,6 +21,17 @@ inline constexpr double kChordDeviationMM = 0.2;
 
 constexpr double degreesOf(long position) { return static_cast<double>(position) / kDegree; }
 
+/// The degrees in one thousandth of an arc-second, rounded up in the last digit.
+inline constexpr double kLabelDegreesPerPosition = 2.777777777777778e-7;
+
+/// The degrees that the label of a position writes: never below the true value, where `degreesOf` is at times just
+/// below it, so that a label rounds a position half way between two of its last units away from zero. A whole degree,
+/// which is never such a half and which `degreesOf` gives exactly, keeps that value: the product would carry 180
+/// degrees a hair over the date line, into the other hemisphere. Lines, ticks and other geometry stand at `degreesOf`.
+constexpr double labelDegreesOf(long position) {
+    return position % kDegree == 0 ? degreesOf(position) : static_cast<double>(position) * kLabelDegreesPerPosition;
+}
+
 /// Degrees in thousandths of an arc-second, not yet made whole.
 constexpr double positionOf(double degrees) { return degrees * kDegree; }
 

@@ -126,7 +126,7 @@ bool ORVENSubGrad::getLabelData(const SubGradTickDef& tickDef, const SubGradLabe
     if (!tickEnds(subGradType_, position, fixed, tickDef.getLength(), ends)) return false;
 
     ORVENArray<ORVENUString> parts;
-    llFormatter::makeLabelUniversalFormat(degreesOf(position), labelDef, subGradType_ == LATITUDE, parts);
+    llFormatter::makeLabelUniversalFormat(labelDegreesOf(position), labelDef, subGradType_ == LATITUDE, parts);
     text = withoutLeadingZero(parts[section], labelDef.isLeadingZeros());
     return true;
 }
@@ -147,7 +147,7 @@ ORVENType<ORVENText> ORVENSubGrad::labelText(const SubGradLabelDef& def, LABEL_S
     if (section != DEGREES) wanted = {false, section == MINUTES, section == SECONDS};
 
     ORVENArray<ORVENUString> parts;
-    llFormatter::makeLabelUniversalFormat(degreesOf(position), def, subGradType_ == LATITUDE, parts);
+    llFormatter::makeLabelUniversalFormat(labelDegreesOf(position), def, subGradType_ == LATITUDE, parts);
     const bool hasLetter = def.areHemiMarksEnabled(subGradType_);
 
     // Along a meridian, perpendicular labels stand their parts one above the other.

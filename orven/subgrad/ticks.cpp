@@ -15,11 +15,25 @@ bool claims(const SubGradTickDef& def, long position) {
     return def.isEnabled() && isMultipleOf(position, def.getInterval());
 }
 
+/// The tick vector of `tickVector`, which probes no further toward a pole than a fixed latitude short of it. From a
+/// point at or beyond that latitude a probe toward the pole lands on the point or behind it; the tick then takes the
+/// side it has a little further from the pole, found by the probe away from the pole, turned round.
+long vectorToward(const ORVENSpatialDataSet* dataSet, HEMISPHERE_TYPE toward, Vector lonLat, Vector xy, double length,
+                  Vector& vector) {
+    if (!dataSet) return status::kNoDataSet;
+    const long result = tickVector(*dataSet, toward, lonLat, xy, length, vector);
+    if (toward != LATITUDE || length * lonLat.y <= 0) return result;
+    Vector away;
+    if (tickVector(*dataSet, toward, lonLat, xy, -length, away) || (result == status::kOk && vector.dot(away) < 0))
+        return result;
+    vector = away * -1.0;
+    return status::kOk;
+}
+
 long vectorToward(const ORVENSpatialDataSet* dataSet, HEMISPHERE_TYPE toward, Vector lonLat, Vector xy, double length,
                   double& dx, double& dy) {
     Vector vector;
-    if (!dataSet) return status::kNoDataSet;
-    if (const long result = tickVector(*dataSet, toward, lonLat, xy, length, vector)) return result;
+    if (const long result = vectorToward(dataSet, toward, lonLat, xy, length, vector)) return result;
     dx = vector.x;
     dy = vector.y;
     return status::kOk;
@@ -119,7 +133,7 @@ bool ORVENSubGrad::tickEnds(HEMISPHERE_TYPE type, long position, double fixed, d
     Vector xy, across;
     // A latitude graduation's ticks run along their parallel, a longitude graduation's along their meridian.
     if (toXY(dataSet->getCoordSystem(), lonLat, xy) ||
-        tickVector(*dataSet, otherThan(type), lonLat, xy, lengthMM * dataSet->mmOnMapToUserFactor(), across))
+        vectorToward(dataSet, otherThan(type), lonLat, xy, lengthMM * dataSet->mmOnMapToUserFactor(), across))
         return false;
 
     // From the baseline outward; a tick across it runs the way of growing latitude or longitude.

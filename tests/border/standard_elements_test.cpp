@@ -344,6 +344,23 @@ TEST_F(StandardBorder, LabelsAreAbbreviatedExceptWhereTheyMustBeFull) {
     }
 }
 
+TEST_F(StandardBorder, LabelsRoundAHalfOfTheirLastUnitAwayFromZero) {
+    // Every 30 seconds in whole minutes, from 33°00.5' S to 33°02.5' S, which reads 03'.
+    Chart small(mercator(0, -33), 25'000, box(-71.31, -(33 + 2.7 / 60), -71.29, -(33 + 0.3 / 60)));
+    editNeatLabels(style, [](auto& def) {
+        def.setLabelFormat(ORVENCoordUtil::DEG_MIN);
+        def.setPrecision(0);
+        def.enableFullLabels(false);
+        for (const auto type : kHemisphereTypes) def.setInterval(type, 30 * kSecond);
+    });
+    const MadeBorder made(small, style);
+    for (const auto edge : {LEFT, RIGHT}) {
+        Texts texts = textsOf(made->getNeatlineLabels(edge, DEGREES));
+        std::sort(texts.begin(), texts.end());
+        EXPECT_EQ(texts, (Texts{"01'", "01'", "02'", "02'", "03'"})) << edge;
+    }
+}
+
 TEST_F(StandardBorder, LabelsStayUprightOnATurnedChart) {
     for (const double angle : {30.0, 120.0, 200.0, 300.0}) {
         Chart turned(mercator(), 50'000, box(5.1, 43, 5.3, 43.2), angle);

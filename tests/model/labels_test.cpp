@@ -1,6 +1,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <cstdio>
+
 #include "orven/model/labels/placed_labels.h"
 #include "orven/model/ll_formatter.h"
 #include "tests/support/charts.h"
@@ -61,6 +63,27 @@ TEST(LabelText, RoundsToItsLastStep) {
                                                         {35999.99995, false, 36000}, {36000.00005, true, 36000}};
     for (const auto& [value, out, expected] : seconds)
         EXPECT_DOUBLE_EQ(llFormatter::roundValue(value / 3600, def, out), expected / 3600);
+}
+
+TEST(LabelValues, RoundEveryHalfSecondAwayFromZeroAtWholeSeconds) {
+    // 325 half seconds from the equator to 90 degrees, 997 seconds apart, north and south. Each reads the next whole
+    // second away from zero; the whole degrees read exactly, 180 degrees on its own side of the date line.
+    ORVENGeogBorderLabelDef def;
+    def.setPrecision(0);
+    const auto text = [](long seconds, const char* letter) {
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%ld°|%02ld'|%02ld\"|%s", seconds / 3600, seconds / 60 % 60,
+                      seconds % 60, letter);
+        return std::string(expected);
+    };
+    for (long k = 0; k < 325; ++k) {
+        const long halfPast = 997 * k * kSecond + kSecond / 2, roundedUp = 997 * k + 1;
+        EXPECT_EQ(partsOf(labelDegreesOf(halfPast), def), text(roundedUp, "N"));
+        EXPECT_EQ(partsOf(labelDegreesOf(-halfPast), def), text(roundedUp, "S"));
+    }
+    for (const long degrees : {0L, 1L, 45L, 90L}) EXPECT_EQ(labelDegreesOf(degrees * kDegree), double(degrees));
+    EXPECT_EQ(partsOf(labelDegreesOf(kHalfTurn), def, false), "180°|00'|00\"|E");
+    EXPECT_EQ(partsOf(labelDegreesOf(-kHalfTurn), def, false), "180°|00'|00\"|W");
 }
 
 /// The labels of both ends of a line from 0 to 100 along the x or y axis, with x along the line and y to its left.

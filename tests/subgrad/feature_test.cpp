@@ -190,7 +190,7 @@ TEST_F(GraduationDrawing, LeavesOutWhatIsDisabled) {
     EXPECT_EQ(drawn(*made).lines.size(), lines - 1 - 4) << "the full ticks at 10, 20, 40 and 50 minutes";
 }
 
-TEST_F(GraduationDrawing, RefusesWhatIsNoGraduation) {
+TEST_F(GraduationDrawing, RefusesWhatIsNoGraduationOrHasLostItsDataSet) {
     RecordingCanvas canvas;
     const ORVENCompoundDrawingTool view(canvas, 1e6);
     ORVENSpatialDataSet dataSet(chart.system(), 1e6);
@@ -201,6 +201,21 @@ TEST_F(GraduationDrawing, RefusesWhatIsNoGraduation) {
     bool isDrawn = true;
     EXPECT_EQ(ORVENSubGradDrawingTool(view).display(other, false, isDrawn, nullptr), status::kFailed);
     EXPECT_FALSE(isDrawn);
+
+    // Without a cover the graduation stays unregistered, and outlives its data set.
+    std::unique_ptr<ORVENSubGrad> orphan;
+    {
+        ORVENMap uncovered(chart.system(), 1e6);
+        orphan = std::make_unique<ORVENSubGrad>(uncovered, ORVENTextualAttributes(), Polyline{}, "Orphan", LATITUDE,
+                                                ORVENSubGrad::CENTRE, ticks.defs[FULL_TICK], ticks.defs[HALF_TICK],
+                                                ticks.defs[EXTENDED_TICK], SubGradBaselineDef(),
+                                                ORVENGeogBorderStyleScope(), CGlobalLabelDef());
+    }
+    ASSERT_EQ(orphan->getSpatialDataSet(), nullptr);
+    isDrawn = true;
+    EXPECT_EQ(ORVENSubGradDrawingTool(view).display(*orphan, false, isDrawn, nullptr), status::kNoDataSet);
+    EXPECT_FALSE(isDrawn);
+    EXPECT_TRUE(canvas.lines.empty() && canvas.labels.empty());
 }
 
 }  // namespace

@@ -139,6 +139,24 @@ TEST_F(GraduationLabels, StandBeyondTheOuterEndOfTheirTicks) {
     }
 }
 
+TEST_F(GraduationLabels, ReadTheValuesOfTheirGraduationWhateverTypeTheirTickDefinitionHolds) {
+    // Ticks of longitude along a meridian: the labels still read latitudes, beside the baseline.
+    ticks.defs[FULL_TICK] = tickDef(LONGITUDE, FULL_TICK, 10 * kMinute, 2.0);
+    SubGradLabelDef degrees = labelDef(kDegree);
+    degrees.enableHemiMarks(LATITUDE, true);
+    ticks.defs[FULL_TICK].setDegreeLabelDef(degrees);
+    ticks.defs[FULL_TICK].setMinuteLabelDef(labelDef(10 * kMinute));
+    const auto made = make(LATITUDE);
+    EXPECT_EQ(texts(made->getFullDegreeLabels()), (std::vector<std::string>{"50°N"}));
+    EXPECT_EQ(texts(made->getFullMinuteLabels()), (std::vector<std::string>{"50'", "10'", "20'"}));
+    ORVENPen pen;
+    const double meridian = made->getBaseline(pen)->getPoints().front()[0];
+    for (const LABEL_SECTION section : {DEGREES, MINUTES}) {
+        for (const auto& label : made->getLabels(FULL_TICK, section))
+            EXPECT_LT(std::abs(Reading(*label, chart.mm()).centre.x - meridian), chart.mm(12));
+    }
+}
+
 TEST_F(GraduationLabels, StackTheirPartsAlongAMeridianWhenPerpendicular) {
     ticks.defs[FULL_TICK] = tickDef(LATITUDE, FULL_TICK, 10 * kMinute, 2.0);
     SubGradLabelDef degrees = labelDef(10 * kMinute, ORVENCoordUtil::DEG_MIN);
@@ -160,6 +178,50 @@ TEST_F(GraduationLabels, StackTheirPartsAlongAMeridianWhenPerpendicular) {
     ticks.defs[FULL_TICK].setHemiType(LONGITUDE);
     const auto alongParallel = make(LONGITUDE);
     EXPECT_EQ(alongParallel->getFullDegreeLabels().front()->getText().getString().utf8(), "1°50'E");
+}
+
+/// Along 71°18' W off Valparaíso, at precision 0, with leading zeros.
+class LabelsAtHalves : public testing::Test {
+protected:
+    /// The texts of a latitude graduation from `north` to `south` degrees with one label definition of `section`.
+    std::vector<std::string> sortedTexts(LABEL_SECTION section, SubGradLabelDef def, double north, double south) {
+        def.setPrecision(0);
+        def.setLeadingZeros(true);
+        Ticks ticks(LATITUDE);
+        ticks.defs[FULL_TICK] = tickDef(LATITUDE, FULL_TICK, def.getInterval(), 2.0);
+        section == MINUTES ? ticks.defs[FULL_TICK].setMinuteLabelDef(def)
+                           : ticks.defs[FULL_TICK].setSecondLabelDef(def);
+        const auto made = graduation(chart, LATITUDE, {-71.3, north}, {-71.3, south}, ORVENSubGrad::RIGHT_OVER, ticks);
+        std::vector<std::string> texts;
+        for (const auto& label : made->getLabels(FULL_TICK, section))
+            texts.push_back(label->getText().getString().utf8());
+        std::sort(texts.begin(), texts.end());
+        return texts;
+    }
+
+    static std::string twoDigits(long value, const char* symbol) {
+        return (value < 10 ? "0" : "") + std::to_string(value) + symbol;
+    }
+
+    Chart chart{mercator(0, -33), 25'000, box(-71.4, -33.6, -71.2, -32.9)};
+};
+
+TEST_F(LabelsAtHalves, RoundEachHalfSecondAwayFromZero) {
+    // Every 7.5 seconds from 33°08' S to 33°09' S; the whole minutes are no seconds' labels.
+    std::vector<std::string> expected;
+    for (long tenths = 75; tenths < 600; tenths += 75) expected.push_back(twoDigits((tenths + 5) / 10, "\""));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(sortedTexts(SECONDS, labelDef(7500), -(33 + 8 / 60.0), -(33 + 9 / 60.0)), expected);
+    EXPECT_EQ(expected, (std::vector<std::string>{"08\"", "15\"", "23\"", "30\"", "38\"", "45\"", "53\""}));
+}
+
+TEST_F(LabelsAtHalves, RoundEachHalfMinuteAwayFromZero) {
+    // Every 30 seconds from 33° S to 33°30' S in degrees and minutes: 33°00' is a whole degree, which no minute label
+    // takes, and 33°02.5' reads 03'.
+    std::vector<std::string> expected;
+    for (long halves = 1; halves <= 60; ++halves) expected.push_back(twoDigits((halves + 1) / 2, "'"));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(sortedTexts(MINUTES, labelDef(30 * kSecond, ORVENCoordUtil::DEG_MIN), -32.9999, -33.5001), expected);
 }
 
 TEST(LabelsOverTheDateLine, ReadTheirOwnLongitudes) {

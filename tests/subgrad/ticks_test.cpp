@@ -336,6 +336,67 @@ TEST_F(GraduationTicks, OfAnyHemisphereTypeStandAtTheirPositionOnTheChart) {
     EXPECT_NEAR(std::abs(ends[3] - ends[1]), 2 * 2.0 * chart.map.mmOnMapToUserFactor(), 1e-6);
 }
 
+TEST(GraduationTicksNearAPole, PointNorthOrSouthAsTheirDirectionSaysAtAnyLatitude) {
+    // Along a parallel, full ticks every 5 degrees from 20° W to 20° E, 2 mm long. The meridians of a polar chart run
+    // straight to the pole.
+    for (const double pole : {90.0, -90.0}) {
+        Chart chart(polar(pole), 50'000, box(-40, pole > 0 ? 89.7 : -89.99, 40, pole > 0 ? 89.99 : -89.7));
+        const Vector atPole = chart.xy(0, pole);
+        Ticks ticks(LONGITUDE);
+        ticks.defs[FULL_TICK] = tickDef(LONGITUDE, FULL_TICK, 5 * kDegree, 2.0);
+        for (const double lat : {89.85, 89.8999, 89.9, 89.9001, 89.95}) {
+            for (const Direction direction : {ORVENSubGrad::RIGHT_OVER, ORVENSubGrad::LEFT_UNDER}) {
+                const double parallel = std::copysign(lat, pole);
+                const auto made = graduation(chart, LONGITUDE, {-20, parallel}, {20, parallel}, direction, ticks);
+                const std::vector<Polyline> lines = linesOf(made->getTicks(FULL_TICK));
+                EXPECT_EQ(lines.size(), 9u) << parallel;
+                // North is toward the North Pole and away from the South Pole.
+                const double north = direction == ORVENSubGrad::RIGHT_OVER ? 1.0 : -1.0;
+                const double poleward = pole > 0 ? north : -north;
+                for (const Polyline& tick : lines) {
+                    const Vector foot(tick[0]), tip(tick[1]);
+                    EXPECT_NEAR((tip - foot).length(), chart.mm(2.0), chart.mm(1e-6));
+                    EXPECT_NEAR((tip - foot).dot(atPole - foot) / (atPole - foot).length(), poleward * chart.mm(2.0),
+                                chart.mm(1e-4))
+                        << parallel << " direction " << direction;
+                }
+            }
+        }
+    }
+}
+
+TEST(GraduationTicksAlongAParallel, StandSquareToTheirMeridianNearAPoleAndAtTheSeamOfAWorldMap) {
+    // 2 mm is 2.6 degrees of the parallel of 89.98° N at 1:50,000, and the chord of such an arc leans 1.3 degrees
+    // off the parallel; at the right edge of a world map the parallel goes on at the left.
+    struct Along {
+        std::string system;
+        double scale;
+        Polyline neatline;
+        double meridian, from, to;
+    };
+    const Along cases[] = {
+        {polar(90), 50'000, box(-40, 89.7, 40, 89.99), 10.0, 89.97, 89.985},
+        {mercator(), 5e6, box(-180, -10, 180, 10), 180.0, -2.0, 2.0},
+    };
+    for (const Along& along : cases) {
+        Chart chart(along.system, along.scale, along.neatline);
+        Ticks ticks(LATITUDE);
+        ticks.defs[FULL_TICK] = tickDef(LATITUDE, FULL_TICK, along.meridian == 180.0 ? kDegree : kSecond, 2.0);
+        const auto made = graduation(chart, LATITUDE, {along.meridian, along.from}, {along.meridian, along.to},
+                                     ORVENSubGrad::RIGHT_OVER, ticks);
+        const std::vector<Polyline> lines = linesOf(made->getTicks(FULL_TICK));
+        ASSERT_FALSE(lines.empty());
+        for (const Polyline& tick : lines) {
+            const Vector foot(tick[0]), tip(tick[1]);
+            const double lat = chart.lonLat(foot).y;
+            const Vector north = chart.xy(along.meridian, lat + 1e-6) - foot;
+            // East is the left of north.
+            const Vector east = Vector(north.y, -north.x) / north.length();
+            EXPECT_TRUE(isNear(tip, foot + east * chart.mm(2.0), chart.mm(0.005))) << lat;
+        }
+    }
+}
+
 TEST(HalfTicks, StandInTheHalfOfEachPairOfFullIntervalsThatTheFlagKeeps) {
     Chart chart(mercator(), 25'000, box(0, 0, 1, 1));
     Ticks ticks(LATITUDE);

@@ -137,7 +137,7 @@ long ORVENGeogStandardBorderGeomMaker::labelRun(Edge side, const std::function<d
     ORVENArray<ORVENUString> strings;
     for (const long position : walk) {
         const LabelSections sections = sectionsAt(type, position, def, useCheckPosition);
-        llFormatter::makeLabelUniversalFormat(degreesOf(position), def, type == LATITUDE, strings);
+        llFormatter::makeLabelUniversalFormat(labelDegreesOf(position), def, type == LATITUDE, strings);
         std::vector<Part> parts;
         for (const LABEL_SECTION section : kAllSections) {
             const bool isCarried = section == HEMISPHERE ? sections.degrees && isAppendingHemisphereMarks(side, DEGREES)
