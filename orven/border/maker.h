@@ -155,11 +155,11 @@ protected:
     /// Appends those parts of a position's label whose `LABEL_SECTION` bits are set.
     long composeLatLabelString(const long& position, const int& sections, const ORVENGeogBorderLabelDef& def,
                                ORVENUString& text) const {
-        return composeLabelString(BORDER_ENUM::LATITUDE, orven::degreesOf(position), sections, def, text);
+        return composeLabelString(BORDER_ENUM::LATITUDE, orven::labelDegreesOf(position), sections, def, text);
     }
     long composeLonLabelString(const long& position, const int& sections, const ORVENGeogBorderLabelDef& def,
                                ORVENUString& text) const {
-        return composeLabelString(BORDER_ENUM::LONGITUDE, orven::degreesOf(position), sections, def, text);
+        return composeLabelString(BORDER_ENUM::LONGITUDE, orven::labelDegreesOf(position), sections, def, text);
     }
     long composeLabelString(BORDER_ENUM::HEMISPHERE_TYPE type, double degrees, int sections,
                             const ORVENGeogBorderLabelDef& def, ORVENUString& text) const;

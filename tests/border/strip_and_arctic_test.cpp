@@ -366,6 +366,29 @@ TEST(ArcticBorder, TicksPointToTheCentreLineAndStraddleIt) {
     EXPECT_EQ(MadeBorder(chart, style).status, 200002);
 }
 
+TEST(ArcticBorder, LabelsRoundAHalfOfTheirLastUnitAwayFromZero) {
+    // Parallels every 30 seconds about 70°10' N, labelled in whole minutes: 70°09.5' reads 10', and 70°10.5' 11'.
+    Vector centre;
+    ASSERT_EQ(toXY(systemOf(polar(90)), {0, 70 + 10.0 / 60}, centre), 0);
+    Chart chart(polar(90), 50'000, rectangle(polar(90), centre, {2'000, 2'000}));
+    ORVENGeogArcticBorderStyle style;
+    style.setNeatlineMethod(ORVENGeogBorderStyle::STRAIGHT_NEATLINE);
+    style.setGratDef(solidGraticule(30 * kDegree, 30 * kSecond));
+    style.setNeatLabelDef(edited(style.getNeatLabelDef(), [](auto& def) {
+        def.enable(true);
+        def.setLabelFormat(ORVENCoordUtil::DEG_MIN);
+        def.setPrecision(0);
+        def.setLabelSections(LATITUDE, bitOf(MINUTES));
+        def.setLabelSections(LONGITUDE, 0);
+    }));
+
+    const MadeBorder made(chart, style);
+    std::map<std::string, size_t> counts;
+    for (const Reading& label : labelsOf(made, chart)) ++counts[label.text];
+    // Each parallel is labelled at both ends.
+    EXPECT_EQ(counts, (std::map<std::string, size_t>{{"09'", 2}, {"10'", 4}, {"11'", 4}}));
+}
+
 TEST(ArcticBorder, AParallelThatCutsACornerShortIsLabelledOnce) {
     // A square about the pole whose corners lie 3 mm beyond the 60th parallel: it cuts each corner with a chord of
     // about 6 mm, too short for a label at each end, while the 65th runs from edge to edge.

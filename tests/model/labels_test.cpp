@@ -86,6 +86,41 @@ TEST(LabelValues, RoundEveryHalfSecondAwayFromZeroAtWholeSeconds) {
     EXPECT_EQ(partsOf(labelDegreesOf(-kHalfTurn), def, false), "180°|00'|00\"|W");
 }
 
+TEST(LabelValues, RoundEveryHalfOfTheirLastDecimalAwayFromZero) {
+    // Halves of a hundredth of a minute and the like, over the whole quarter turn, each read as the step above it.
+    struct Case {
+        ORVENCoordUtil::LATLON format;
+        unsigned short precision;
+    };
+    const auto padded = [](long value, size_t digits) {
+        const std::string text = std::to_string(value);
+        return std::string(digits - std::min(digits, text.size()), '0') + text;
+    };
+    for (const auto& [format, precision] : {Case{ORVENCoordUtil::DEG_MIN, 1},
+                                            {ORVENCoordUtil::DEG_MIN, 2},
+                                            {ORVENCoordUtil::DEG_MIN, 3},
+                                            {ORVENCoordUtil::DEG_MIN_SEC, 1},
+                                            {ORVENCoordUtil::DEG_MIN_SEC, 2}}) {
+        long stepsPerUnit = 1;
+        for (unsigned short i = 0; i < precision; ++i) stepsPerUnit *= 10;
+        const long unit = format == ORVENCoordUtil::DEG_MIN ? kMinute : kSecond, step = unit / stepsPerUnit;
+        const long count = 90 * kDegree / step;
+        for (long m = 0; m < count; m += 1 + count / 100'000) {
+            const long steps = m + 1, whole = steps / stepsPerUnit;
+            const std::string expected =
+                (format == ORVENCoordUtil::DEG_MIN
+                     ? padded(whole / 60, 2) + "-" + padded(whole % 60, 2)
+                     : padded(whole / 3600, 2) + "-" + padded(whole / 60 % 60, 2) + "-" + padded(whole % 60, 2)) +
+                "." + padded(steps % stepsPerUnit, precision) + "N";
+            ORVENUString text;
+            ASSERT_EQ(ORVENCoordUtil::formatLat(labelDegreesOf(m * step + step / 2), precision, text, true, true,
+                                                format, true),
+                      0);
+            EXPECT_EQ(text.utf8(), expected) << m * step + step / 2;
+        }
+    }
+}
+
 /// The labels of both ends of a line from 0 to 100 along the x or y axis, with x along the line and y to its left.
 std::array<Reading, 2> placed(bool isYLine, const CLabelPosAttr& position, double degrees) {
     auto text = std::make_unique<ORVENText>("1234", ORVENFont2());

@@ -32,7 +32,7 @@ auto ORVENGeogArcticBorderGeomMaker::linesToLabel(HEMISPHERE_TYPE type) const ->
     std::vector<LabelledLine> lines;
     for (const ORVENLineGeometry* line : geometry->grat[type]) {
         ORVENUString text;
-        if (composeLabelString(type, degreesOf(positionOfGratLine(type, *line)), def.getLabelSections(type), def,
+        if (composeLabelString(type, labelDegreesOf(positionOfGratLine(type, *line)), def.getLabelSections(type), def,
                                text) ||
             text.isEmpty())
             break;

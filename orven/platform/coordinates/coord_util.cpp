@@ -43,7 +43,9 @@ long formatAngle(double degrees, const Axis& axis, const Form& form, ORVENUStrin
     const int subdivisions = form.format == ORVENCoordUtil::DEG ? 0 : form.format == ORVENCoordUtil::DEG_MIN ? 1 : 2;
     const size_t decimals = std::min(form.precision, ORVENCoordUtil::kMostDecimals);
     const long long stepsPerUnit = std::llround(std::pow(10.0, decimals));
-    const long long steps = std::llround(std::abs(degrees) * std::pow(60.0, subdivisions) * double(stepsPerUnit));
+    // In extended precision, so that a value that lies on or above a half step isn't carried below it by the product.
+    const long double stepsPerDegree = std::pow(60.0L, subdivisions) * static_cast<long double>(stepsPerUnit);
+    const long long steps = std::llround(static_cast<long double>(std::abs(degrees)) * stepsPerDegree);
 
     std::string text = decimals > 0 ? padded(steps % stepsPerUnit, decimals) : "";
     if (!form.trailingZeros) text.erase(text.find_last_not_of('0') + 1);
