@@ -717,6 +717,23 @@ TEST_F(StandardBorder, ThePaperSizeLabelGivesTheNeatlinesSize) {
             }
         }
     }
+
+    // Widths of about 103 and 98 mm, whose texts differ in length: the rest follows the wider text.
+    Chart uneven(conic(0, 50, 60), 2.6e6, box(-2, 53, 2, 55));
+    for (const auto corner : kFourCorners) {
+        CPaperSizeLabel def = style.getPaperSizeLabel();
+        def.setLocation(corner);
+        def.setOrientation(CPaperSizeLabel::HORIZONTAL);
+        def.setUnit(CPaperSizeLabel::MILLIMETERS);
+        style.setPaperSizeLabel(def);
+        const auto labels = labelsOn(uneven);
+        ASSERT_EQ(labels.size(), 3u);
+        std::array<double, 2> gaps{};
+        for (const size_t width : {0, 1})
+            gaps[width] = (labels[2].start - labels[width].end).dot(labels[2].direction());
+        EXPECT_NE(labels[0].text.size(), labels[1].text.size()) << labels[0].text << " " << labels[1].text;
+        EXPECT_NEAR(std::min(gaps[0], gaps[1]), uneven.mm(0.7), uneven.mm(1)) << corner;
+    }
 }
 
 }  // namespace
