@@ -65,9 +65,7 @@ long ORVENGeogBorderStyleFile::refuse(const char* key) const {
     return status::kLineTooLong;
 }
 
-std::string ORVENGeogBorderStyleFile::fileText(const char* value) const {
-    return isWindows1252_ ? windows1252ToUtf8(value) : value;
-}
+std::string ORVENGeogBorderStyleFile::fileText(const char* value) const { return decodedText(value, encoding_); }
 
 void ORVENGeogBorderStyleFile::clear() {
     fileName_.clear();
@@ -89,7 +87,7 @@ long ORVENGeogBorderStyleFile::beginReading(const ORVENUString& fileName, ORVENU
     }
     readOnly = !canReadAndWrite(corrected);
     // Lines are measured in the file's own characters, and only its values are made UTF-8.
-    isWindows1252_ = !isUtf8(bytes);
+    encoding_ = encodingOf(bytes);
     stream.str(bytes);
     longLines_.clear();
 

@@ -293,8 +293,8 @@ private:
     double version_ = 0.0;
     ORVENUString* log_ = nullptr;
     ORVENUString writing_;
-    /// Whether the file at hand is Windows-1252, and not UTF-8. It is written back so.
-    bool isWindows1252_ = false;
+    /// The encoding of the file at hand, in which it is written back.
+    orven::FileEncoding encoding_ = orven::FileEncoding::Utf8;
     /// The over-long lines already logged while reading the file at hand.
     std::set<long> longLines_;
 };

@@ -225,10 +225,10 @@ long checkReadable(const std::string& line) {
     return isReadable ? status::kOk : status::kLineTooLong;
 }
 
-/// Writes `line` in the file's encoding, in which it is measured, as the reader measures it. A character that
-/// Windows-1252 has no byte for can't be written there.
-long putLine(std::ostream& stream, const std::string& line, bool isWindows1252) {
-    const std::optional<std::string> bytes = isWindows1252 ? utf8ToWindows1252(line) : line;
+/// Writes `line` in the file's encoding, in which it is measured, as the reader measures it. A character that the
+/// encoding has no byte for can't be written.
+long putLine(std::ostream& stream, const std::string& line, FileEncoding encoding) {
+    const std::optional<std::string> bytes = encodedText(line, encoding);
     if (!bytes) return status::kLineTooLong;
     if (const long result = checkReadable(*bytes)) return result;
     stream << *bytes << '\n';
@@ -244,12 +244,12 @@ long ORVENGeogBorderStyleFile::storeSignature(std::ostream& stream) {
 
 long ORVENGeogBorderStyleFile::putSection(std::ostream& stream, const char* name) {
     stream << '\n';
-    return putLine(stream, std::string(" [") + name + "]", isWindows1252_);
+    return putLine(stream, std::string(" [") + name + "]", encoding_);
 }
 
 long ORVENGeogBorderStyleFile::putSubSection(std::ostream& stream, const char* name) {
     stream << '\n';
-    return putLine(stream, std::string(" <") + name + ">", isWindows1252_);
+    return putLine(stream, std::string(" <") + name + ">", encoding_);
 }
 
 long ORVENGeogBorderStyleFile::putKeyValue(std::ostream& stream, const char* key, const std::string& value) {
@@ -259,7 +259,7 @@ long ORVENGeogBorderStyleFile::putKeyValue(std::ostream& stream, const char* key
 }
 
 long ORVENGeogBorderStyleFile::putKeyLine(std::ostream& stream, const char* key, const std::string& value) {
-    return putLine(stream, std::string(" ") + key + "=" + value, isWindows1252_) ? refuse(key) : status::kOk;
+    return putLine(stream, std::string(" ") + key + "=" + value, encoding_) ? refuse(key) : status::kOk;
 }
 
 void ORVENGeogBorderStyleFile::formatToMsgLog(ORVENUString& log, const char* message, const char* key, long line) {

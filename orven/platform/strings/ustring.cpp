@@ -130,3 +130,16 @@ std::optional<std::string> orven::utf8ToWindows1252(std::string_view utf8) {
     }
     return bytes;
 }
+
+orven::FileEncoding orven::encodingOf(std::string_view bytes) {
+    return isUtf8(bytes) ? FileEncoding::Utf8 : FileEncoding::Windows1252;
+}
+
+std::string orven::decodedText(std::string_view bytes, FileEncoding encoding) {
+    return encoding == FileEncoding::Windows1252 ? windows1252ToUtf8(bytes) : std::string(bytes);
+}
+
+std::optional<std::string> orven::encodedText(std::string_view utf8, FileEncoding encoding) {
+    if (encoding == FileEncoding::Windows1252) return utf8ToWindows1252(utf8);
+    return std::string(utf8);
+}

@@ -87,4 +87,14 @@ std::string windows1252ToUtf8(std::string_view bytes);
 /// is not UTF-8.
 std::optional<std::string> utf8ToWindows1252(std::string_view utf8);
 
+/// How a legacy 8-bit file holds its texts, decided once for the whole file: UTF-8 where every byte is, or else
+/// Windows-1252.
+enum class FileEncoding { Utf8, Windows1252 };
+FileEncoding encodingOf(std::string_view bytes);
+/// Bytes of such a file as UTF-8.
+std::string decodedText(std::string_view bytes, FileEncoding encoding);
+/// A UTF-8 text as such a file holds it: as it stands in UTF-8, and in Windows-1252 nothing when a character has no
+/// byte there.
+std::optional<std::string> encodedText(std::string_view utf8, FileEncoding encoding);
+
 }  // namespace orven

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 
 #include "orven/files/legacy/tokenizer.h"
 #include "orven/scalebar/definitions/legacy_layout.h"
@@ -232,8 +231,7 @@ public:
 private:
     /// The file measures a text's place in its own bytes.
     void putText(const char* name, const std::string& value, size_t limit) {
-        const std::optional<std::string> bytes =
-            encoding_ == FileEncoding::Windows1252 ? utf8ToWindows1252(value) : value;
+        const std::optional<std::string> bytes = encodedText(value, encoding_);
         if (!bytes || bytes->size() > limit || bytes->find_first_of("\r\n") != std::string::npos) {
             refuse(status::kValueDoesNotFit);
         }

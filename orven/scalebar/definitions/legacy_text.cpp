@@ -5,8 +5,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "orven/platform/strings/ustring.h"
-
 namespace orven {
 namespace {
 
@@ -14,8 +12,7 @@ constexpr char kWhiteSpace[] = " \t\r\n\v\f";
 
 }  // namespace
 
-LegacyText::LegacyText(std::string_view bytes)
-    : encoding_(isUtf8(bytes) ? FileEncoding::Utf8 : FileEncoding::Windows1252) {
+LegacyText::LegacyText(std::string_view bytes) : encoding_(encodingOf(bytes)) {
     text_.reserve(bytes.size());
     for (size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
@@ -35,7 +32,7 @@ std::string LegacyText::field(char delimiter, size_t limit) {
     }
     const std::string_view found = std::string_view(text_).substr(at_, end - at_);
     at_ = std::min(end + 1, text_.size());
-    return encoding_ == FileEncoding::Windows1252 ? windows1252ToUtf8(found) : std::string(found);
+    return decodedText(found, encoding_);
 }
 
 std::string LegacyText::word(size_t limit) {

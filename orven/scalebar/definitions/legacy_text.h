@@ -3,10 +3,9 @@
 #include <string>
 #include <string_view>
 
-namespace orven {
+#include "orven/platform/strings/ustring.h"
 
-/// How a legacy definition file holds its texts.
-enum class FileEncoding { Utf8, Windows1252 };
+namespace orven {
 
 /// The text of a legacy definition file, read the way its stream was: fields up to a delimiter within a limit, numbers
 /// after white space, words. A field past its limit, a missing number or the end of the text fails the reading, and
