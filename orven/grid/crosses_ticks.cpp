@@ -38,13 +38,12 @@ std::optional<Vector> crossedSide(const Polyline& ring, Vector end, Vector along
     return crossed;
 }
 
-/// Whether a side of `ring` runs beside the piece from `front` to `back`: nearly parallel to it, within `width` of its
-/// middle, and with neither of the piece's ends on it. Only a piece that runs along a side of the band has one; the
-/// sides that a chord across a corner passes are those that it starts and ends on.
-bool hasSideBeside(const Polyline& ring, Vector front, Vector back, double width, double tolerance) {
-    const double pieceLength = (back - front).length();
-    if (pieceLength == 0) return false;
-    const Vector along = (back - front) / pieceLength, middle = (front + back) / 2;
+/// Whether a side of `ring` runs beside the piece from `front` to `back`, whose unit direction is `along`: nearly
+/// parallel to it, within `width` of its middle, and with neither of the piece's ends on it. Only a piece that runs
+/// along a side of the band has one; the sides that a chord across a corner passes are those that it starts and ends
+/// on.
+bool hasSideBeside(const Polyline& ring, Vector front, Vector back, Vector along, double width, double tolerance) {
+    const Vector middle = (front + back) / 2;
     for (size_t i = 1; i < ring.size(); ++i) {
         const Vector from(ring[i - 1]), to(ring[i]);
         const double length = (to - from).length();
@@ -160,16 +159,16 @@ long ORVENGeographicGrid::appendTicks(Axis axis, const Attributes& attributes, c
             // piece.
             const Vector front(piece.front()), back(piece.back());
             const double pieceLength = (back - front).length();
+            const Vector along = pieceLength == 0 ? Vector() : (back - front) / pieceLength;
             const auto endsFacingAway = [&](const Polyline& edge) {
                 const auto isOn = [&](Vector end) { return nearestOnLine(edge, end).distance < tolerance; };
                 if (pieceLength == 0 || !isOn(front) || !isOn(back)) return false;
-                const Vector along = (back - front) / pieceLength;
                 const auto entered = crossedSide(edge, front, along, tolerance);
                 const auto left = crossedSide(edge, back, along, tolerance);
                 return entered && left && entered->dot(*left) < -kOpposite;
             };
             const auto sideBeside = [&](const Polyline& edge) {
-                return hasSideBeside(edge, front, back, rings.width, tolerance);
+                return pieceLength > 0 && hasSideBeside(edge, front, back, along, rings.width, tolerance);
             };
             const bool crossesTwice = (endsFacingAway(rings.outer) || endsFacingAway(rings.inner)) &&
                                       (sideBeside(rings.outer) || sideBeside(rings.inner));
