@@ -55,8 +55,8 @@ inline constexpr double kWholeRounding = 0.5;
 enum class Handover {
     /// Sets it into the style unless its status is -1, which keeps the style's own.
     UnlessKept,
-    /// As `UnlessKept`, where what a -1 keeps is none: each section starts the style without the element, so a -1
-    /// sets a new, empty definition, never what the section before read.
+    /// As `UnlessKept`, where what a -1 keeps is none: the style that serves every section of its kind still holds what
+    /// the section before read, so a -1 sets a new, empty definition in its place.
     UnlessKeptAsNone,
     /// Nothing: the element is written, and never read.
     NotRead,

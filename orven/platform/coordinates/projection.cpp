@@ -201,7 +201,9 @@ long ORVENProjection::inverse(double x, double y, double& lat, double& lon) cons
     // a search finds.
     std::optional<Place> found;
     for (const Place place : {answered, answered.acrossSeam(), answered.overThePole()}) {
-        if (!found && isImageOf(*this, place, x, y)) found = place.withinPoles();
+        if (!isImageOf(*this, place, x, y)) continue;
+        found = place.withinPoles();
+        break;
     }
     if (!found) found = searchFor(*this, x, y, answered.withinPoles());
     if (!found) return status::kNotProjectable;
