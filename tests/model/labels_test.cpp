@@ -87,7 +87,8 @@ TEST(LabelValues, RoundEveryHalfSecondAwayFromZeroAtWholeSeconds) {
 }
 
 TEST(LabelValues, RoundEveryHalfOfTheirLastDecimalAwayFromZero) {
-    // Halves of a hundredth of a minute and the like, over the whole quarter turn, each read as the step above it.
+    // Halves of a hundredth of a minute and the like, over the whole quarter turn, each read as the step above it, and
+    // a thousandth of a second short of them as the step below.
     struct Case {
         ORVENCoordUtil::LATLON format;
         unsigned short precision;
@@ -104,19 +105,22 @@ TEST(LabelValues, RoundEveryHalfOfTheirLastDecimalAwayFromZero) {
         long stepsPerUnit = 1;
         for (unsigned short i = 0; i < precision; ++i) stepsPerUnit *= 10;
         const long unit = format == ORVENCoordUtil::DEG_MIN ? kMinute : kSecond, step = unit / stepsPerUnit;
+        const auto textOf = [&](long steps) {
+            const long whole = steps / stepsPerUnit;
+            return (format == ORVENCoordUtil::DEG_MIN
+                        ? padded(whole / 60, 2) + "-" + padded(whole % 60, 2)
+                        : padded(whole / 3600, 2) + "-" + padded(whole / 60 % 60, 2) + "-" + padded(whole % 60, 2)) +
+                   "." + padded(steps % stepsPerUnit, precision) + "N";
+        };
         const long count = 90 * kDegree / step;
-        for (long m = 0; m < count; m += 1 + count / 100'000) {
-            const long steps = m + 1, whole = steps / stepsPerUnit;
-            const std::string expected =
-                (format == ORVENCoordUtil::DEG_MIN
-                     ? padded(whole / 60, 2) + "-" + padded(whole % 60, 2)
-                     : padded(whole / 3600, 2) + "-" + padded(whole / 60 % 60, 2) + "-" + padded(whole % 60, 2)) +
-                "." + padded(steps % stepsPerUnit, precision) + "N";
-            ORVENUString text;
-            ASSERT_EQ(ORVENCoordUtil::formatLat(labelDegreesOf(m * step + step / 2), precision, text, true, true,
-                                                format, true),
-                      0);
-            EXPECT_EQ(text.utf8(), expected) << m * step + step / 2;
+        for (long m = 0; m < count; m += 1 + count / 50'000) {
+            for (const auto& [position, steps] :
+                 {std::pair(m * step + step / 2, m + 1), {m * step + step / 2 - 1, m}}) {
+                ORVENUString text;
+                ASSERT_EQ(
+                    ORVENCoordUtil::formatLat(labelDegreesOf(position), precision, text, true, true, format, true), 0);
+                EXPECT_EQ(text.utf8(), textOf(steps)) << position;
+            }
         }
     }
 }
